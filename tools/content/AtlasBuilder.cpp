@@ -37,17 +37,31 @@ bool Opaque(const Image& pixels) {
 } // namespace
 
 std::vector<std::string> WriteAtlas(const std::string& atlas, const std::vector<RasterSprite>& sprites,
-                                    const fs::path& dir, const AtlasLayout& layout) {
+                                    const fs::path& dir, const AtlasLayout& layout,
+                                    const std::set<std::string>& apart) {
     std::set<std::string> names;
     for (const RasterSprite& s : sprites)
         if (!names.insert(s.name).second)
             throw std::runtime_error(fmt::format("atlas {} has two sprites named {}", atlas, s.name));
-    std::vector<PackRect> sizes;
-    for (const RasterSprite& s : sprites)
-        sizes.push_back({0, 0, s.pixels.Width() + 2 * layout.extrude, s.pixels.Height() + 2 * layout.extrude});
+    // The sprites apart first, then the rest: each group on pages of its own.
+    std::vector<std::vector<size_t>> groups(2);
+    for (size_t i = 0; i < sprites.size(); ++i)
+        groups[apart.contains(sprites[i].name) ? 0 : 1].push_back(i);
+    if (groups[0].empty() || groups[1].empty()) groups = {groups[0].empty() ? groups[1] : groups[0]};
     PackedPages packed;
+    packed.placements.resize(sprites.size());
     try {
-        packed = PackRects(sizes, layout.spacing, layout.maxPage);
+        for (const std::vector<size_t>& group : groups) {
+            std::vector<PackRect> sizes;
+            for (size_t i : group)
+                sizes.push_back({0, 0, sprites[i].pixels.Width() + 2 * layout.extrude,
+                                 sprites[i].pixels.Height() + 2 * layout.extrude});
+            PackedPages pages = PackRects(sizes, layout.spacing, layout.maxPage);
+            int first = int(packed.pageSizes.size());
+            for (size_t k = 0; k < group.size(); ++k)
+                packed.placements[group[k]] = {first + pages.placements[k].page, pages.placements[k].rect};
+            packed.pageSizes.insert(packed.pageSizes.end(), pages.pageSizes.begin(), pages.pageSizes.end());
+        }
     } catch (const std::invalid_argument&) {
         for (const RasterSprite& s : sprites)
             if (s.pixels.Width() + 2 * layout.extrude > layout.maxPage ||

@@ -3,6 +3,7 @@
 #include "content/SvgSprite.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,11 @@ struct AtlasLayout {
 };
 
 /// Packs rasterised sprites into pages and writes <dir>/<atlas>.png and .json, then
-/// <atlas>_1.png and so on for overflow pages. Returns the file names written, relative to `dir`.
+/// <atlas>_1.png and so on for overflow pages. The sprites named in `apart` (when the atlas has others too) are packed
+/// on pages of their own, the first ones, and the rest after them, so that a screen that draws only those reads none
+/// of the rest. Returns the file names written, relative to `dir`.
 std::vector<std::string> WriteAtlas(const std::string& atlas, const std::vector<RasterSprite>& sprites,
-                                    const std::filesystem::path& dir, const AtlasLayout& layout = {});
+                                    const std::filesystem::path& dir, const AtlasLayout& layout = {},
+                                    const std::set<std::string>& apart = {});
 
 } // namespace content

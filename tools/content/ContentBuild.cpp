@@ -3,6 +3,7 @@
 #include "content/AtlasBuilder.h"
 #include "content/Files.h"
 #include "content/FilmBuild.h"
+#include "content/FrontSprites.h"
 #include "content/Manifest.h"
 #include "content/SfxRecipe.h"
 #include "content/Synth.h"
@@ -158,7 +159,8 @@ void WriteServedCatalog(const fs::path& folder, const std::map<std::string, std:
 /// Rasterises one atlas folder and writes its pages to <out>/atlases/, or, for an atlas the content network serves,
 /// to the served folder (its outputs are then named by their full paths).
 std::vector<std::string> MakeAtlas(const std::string& atlas, const std::vector<fs::path>& svgs, const fs::path& out,
-                                   double scale, std::ostream& log, const fs::path& servedFolder = {}) {
+                                   double scale, std::ostream& log, const fs::path& servedFolder = {},
+                                   const std::set<std::string>& apart = {}) {
     std::vector<RasterSprite> sprites(svgs.size());
     // Drawing dominates the build time, and each sprite draws on its own handle and surface.
     const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
@@ -176,7 +178,7 @@ std::vector<std::string> MakeAtlas(const std::string& atlas, const std::vector<f
     fs::create_directories(folder);
     AtlasLayout layout;
     layout.scale = scale;
-    std::vector<std::string> written = WriteAtlas(atlas, sprites, folder, layout);
+    std::vector<std::string> written = WriteAtlas(atlas, sprites, folder, layout, apart);
     size_t pages = written.size() / 2;
     log << fmt::format("atlas {}{}: {} sprites on {} page{}\n", atlas, servedFolder.empty() ? "" : " (served)",
                        sprites.size(), pages, pages == 1 ? "" : "s");
@@ -242,13 +244,28 @@ private:
             if (svgs.empty()) continue;
             // A served atlas is another product than the same atlas in the build, so moving it remakes it.
             fs::path servedFolder = served.contains(atlas) ? ServedAtlasFolder(options.source) : fs::path();
-            jobs[AtlasJob(atlas, !servedFolder.empty())] = {
+            // A cuisine's atlas lays what the hub draws of it, with the restaurant front, apart from the kitchen's
+            // pictures; the scene files that tell which are its sources too.
+            std::vector<fs::path> sources = svgs;
+            std::set<std::string> front;
+            std::string error;
+            if (fs::is_directory(options.source / "cuisines" / atlas)) {
+                try {
+                    FrontSprites found = FrontSpritesOf(options.source, atlas);
+                    front = std::move(found.names);
+                    sources.insert(sources.end(), found.sources.begin(), found.sources.end());
+                } catch (const std::exception& e) {
+                    error = e.what();
+                }
+            }
+            Job& job = jobs[AtlasJob(atlas, !servedFolder.empty())] = {
                 Kind::Atlas,
-                svgs,
+                sources,
                 {},
-                [atlas, svgs, out = options.out, scale = options.scale, &log = log, servedFolder] {
-                    return MakeAtlas(atlas, svgs, out, scale, log, servedFolder);
+                [atlas, svgs, out = options.out, scale = options.scale, &log = log, servedFolder, front] {
+                    return MakeAtlas(atlas, svgs, out, scale, log, servedFolder, front);
                 }};
+            job.error = error;
         }
         for (const auto& [atlas, error] : clashes)
             for (bool onNetwork : {false, true})

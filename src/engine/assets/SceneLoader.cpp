@@ -329,12 +329,21 @@ std::filesystem::path SceneLoader::ScenePath(std::string_view name) {
     return State().folder / "scenes" / (std::string(name) + ".yaml");
 }
 
-std::vector<std::string> SceneLoader::SpritesNamedIn(const std::filesystem::path& file) {
+std::vector<std::string> SceneLoader::SpritesNamedIn(const std::filesystem::path& file, const RootsRead& read) {
     std::vector<std::string> names;
-    std::function<void(const SceneNode&)> entries = [&](const SceneNode& list) {
+    auto scene = scene_build::LoadFile(file);
+    auto nameOf = [](const SceneNode& entry) {
+        const SceneNode* name = entry.IsMap() ? entry.Find("name") : nullptr;
+        return name && name->IsScalar() ? name->scalar : std::string();
+    };
+    std::vector<std::string> roots;
+    if (read && scene->IsList())
+        for (const SceneNode& entry : scene->items)
+            roots.push_back(nameOf(entry));
+    std::function<void(const SceneNode&, bool)> entries = [&](const SceneNode& list, bool top) {
         if (!list.IsList()) return;
         for (const SceneNode& entry : list.items) {
-            if (!entry.IsMap()) continue;
+            if (!entry.IsMap() || (top && read && !read(roots, nameOf(entry)))) continue;
             if (const SceneNode* components = entry.Find("components"); components && components->IsMap())
                 for (const auto& [typeName, fields] : components->members) {
                     const ComponentType* type = FindComponentType(typeName);
@@ -343,10 +352,10 @@ std::vector<std::string> SceneLoader::SpritesNamedIn(const std::filesystem::path
                         if (value.IsScalar() && !value.scalar.empty() && type->HasMark(field, FieldMark::Sprite))
                             names.push_back(value.scalar);
                 }
-            if (const SceneNode* children = entry.Find("children")) entries(*children);
+            if (const SceneNode* children = entry.Find("children")) entries(*children, false);
         }
     };
-    entries(*scene_build::LoadFile(file));
+    entries(*scene, true);
     return names;
 }
 

@@ -57,9 +57,13 @@ public:
     /// Builds the template held by a file anywhere on disk (a downloaded copy) under `parent`, as
     /// Instantiate does; the templates it uses come from the content folder. Throws SceneError.
     static Ref<Object> InstantiateFile(const std::filesystem::path& file, const Ref<Object>& parent = {});
+    /// Given the names of a scene's root objects, whether what the root object `root` names is read as the scene
+    /// loads (Display::SetReadAtLoad).
+    using RootsRead = std::function<bool(const std::vector<std::string>& roots, const std::string& root)>;
     /// The sprites that the fields of a file's own objects name (not those of the templates it uses), in file
-    /// order. Throws SceneError when it does not read.
-    static std::vector<std::string> SpritesNamedIn(const std::filesystem::path& file);
+    /// order; with `read`, only those of the root objects it answers true for and their children. Throws SceneError
+    /// when it does not read.
+    static std::vector<std::string> SpritesNamedIn(const std::filesystem::path& file, const RootsRead& read = {});
     /// The sprites of the skeletons' rigs and clip files ("rigs/chef.rig", "anim/customer.clips") that a file names
     /// anywhere: in its objects' fields, in what it hands its templates and in its tables of records (as the
     /// guests a kitchen picks from), whose rigs are only chosen as it plays. The rigs and clips are read as their

@@ -231,8 +231,9 @@ struct SpriteNames : FieldInspector {
 bool Display::UploadOneHiddenPage() {
     // What a cover hides shows as it fades, and draws the pages its sprites name then: one whose read has ended goes
     // up now, while the rasteriser draws this frame, rather than in the frame that shows it. A frame presented again,
-    // or built without reaching OpenGL, gives the rasteriser nothing to draw meanwhile.
-    if (order.Hidden() == 0 || window->PictureHeld() || !renderer->Submitting()) return false;
+    // or built without reaching OpenGL, gives the rasteriser nothing to draw meanwhile. What the scene's own picture
+    // hides shows only as the camera moves, and its pages go up when it does.
+    if (!order.HiddenForAMoment() || window->PictureHeld() || !renderer->Submitting()) return false;
     // Only what lies on the surface: a page that the hidden drawings beside it name (the kitchen beside the hub's
     // front) is read when first shown, as it would be without the cover.
     std::set<const render::Texture*> hidden;
@@ -268,9 +269,16 @@ void Display::PrefetchPages(const Scene& scene) const {
     names.started = [](const std::shared_ptr<const render::FileTexture>& page) {
         if (std::find(readsAhead.begin(), readsAhead.end(), page) == readsAhead.end()) readsAhead.push_back(page);
     };
-    for (const auto& root : scene.RootObjects())
+    auto roots = scene.RootObjects();
+    std::vector<std::string> rootNames;
+    if (readAtLoad)
+        for (const auto& root : roots)
+            rootNames.push_back(root->Name());
+    for (const auto& root : roots) {
+        if (readAtLoad && !readAtLoad(rootNames, root->Name())) continue;
         for (const auto& c : root->GetComponentsInChildren<Component>(false))
             names.Inspect(*c);
+    }
 }
 
 namespace {
@@ -368,8 +376,8 @@ void Display::ReleasePagesNotShown(std::uint64_t frames) {
 bool Display::ReleaseBeforePagesGoUp() {
     // A page read ahead is held twice while it goes up, its pixels and its texture: the pages of the screen left
     // behind, which the first frame of the one entered no longer draws, go first rather than stay beside it until
-    // the sweep. Under a cover the pages of what it hides are not drawn, though they show again as it fades.
-    if (order.Hidden() > 0) return false;
+    // the sweep. Under a fading cover the pages of what it hides are not drawn, though they show again as it fades.
+    if (order.HiddenForAMoment()) return false;
     std::uint64_t frame = render::Texture::Frame();
     auto goesUp = [frame](const auto& page) {
         return !page->Loaded() && page->Prefetching() && page->LastUse() == frame;
@@ -392,9 +400,10 @@ bool Display::ReleaseBeforePagesGoUp() {
 }
 
 void Display::SweepPages() {
-    // Under a cover the pages of what it hides are not drawn, though they show again as it fades: they are judged
-    // by the frames that drew them.
-    if (order.Hidden() > 0) return;
+    // Under a fading cover the pages of what it hides are not drawn, though they show again as it fades: they are
+    // judged by the frames that drew them. What the scene's own picture hides shows again only as the camera moves,
+    // and its pages go as any page not drawn.
+    if (order.HiddenForAMoment()) return;
     std::uint64_t frame = render::Texture::Frame();
     if (frame % pageIdleFrames == 0 && frame > pageIdleFrames) sprites.ReleaseUnusedSince(frame - pageIdleFrames);
     if (readsAhead.empty() || frame % readIdleFrames != 0) return;

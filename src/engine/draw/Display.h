@@ -12,9 +12,11 @@
 #include "engine/scene/Scene.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 struct DisplayOptions {
     render::WindowOptions window;
@@ -73,6 +75,12 @@ public:
     /// pages on the GPU that it does not draw and nothing names: asked for as the player leaves a screen, the pages
     /// of the one left behind go before these are held decoded beside them.
     void PrefetchPagesOf(const Object& root, bool afterScreenChange = false) const;
+    /// Given the names of a scene's root objects, whether the pages that the root object `root` names are read as
+    /// the scene loads (PrefetchPages); the others are read when asked for (PrefetchPagesOf) or when first drawn.
+    using RootsRead = std::function<bool(const std::vector<std::string>& roots, const std::string& root)>;
+    /// Every root is read at load unless set.
+    void SetReadAtLoad(RootsRead read) { readAtLoad = std::move(read); }
+    const RootsRead& ReadAtLoad() const { return readAtLoad; }
     /// Gives back at once every atlas page that no enabled component of an active object names and the last `frames`
     /// frames did not draw, and every read under way of a page none names; the pages of a screen about to be shown
     /// (PrefetchPagesOf) stay. Called once a scene switch has ended and its loading screens are hidden, so that their
@@ -125,9 +133,11 @@ private:
     /// whether it gave back any.
     bool ReleaseBeforePagesGoUp();
     /// Starts reading the atlas pages of every sprite the active objects of a scene name on worker threads, as the
-    /// scene loads, so that its first frames upload its pages rather than decode them one by one.
+    /// scene loads, so that its first frames upload its pages rather than decode them one by one; only under the
+    /// roots that ReadAtLoad answers true for.
     void PrefetchPages(const Scene& scene) const;
 
+    RootsRead readAtLoad;
     ListenerId drawListener = 0;
     ListenerId sceneListener = 0;
     mutable std::set<std::string, std::less<>> missingSprites;

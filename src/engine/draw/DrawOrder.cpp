@@ -863,6 +863,7 @@ void DrawOrder::Draw(Display& display) {
     int currentView = -1;
     float pixelsPerUnit = 1;
     hidden = FirstShown();
+    hiddenFades = hidden > 0 && entries[hidden].renderable->CoverFades();
     for (std::size_t i = hidden; i < entries.size(); ++i) {
         Entry& e = entries[i];
         if (e.kind == Entry::Kind::HitOnly) continue;

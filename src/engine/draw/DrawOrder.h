@@ -94,6 +94,9 @@ public:
     void Draw(Display& display);
     /// The entries the last Draw left out beneath a cover, the first ones.
     std::size_t Hidden() const { return hidden; }
+    /// Whether the last Draw left entries out beneath a cover that shows them again as it fades (Renderable::
+    /// CoverFades): their pages are kept while it is up.
+    bool HiddenForAMoment() const { return hidden > 0 && hiddenFades; }
     /// Every object that takes a tap at the screen point, topmost first.
     std::vector<Hit> HitAll(Vec2 screen) const;
     /// The topmost, or an empty hit.
@@ -185,6 +188,7 @@ private:
     std::vector<float> fadeScratch;
     std::vector<bool> pushedScratch;
     std::size_t hidden = 0;
+    bool hiddenFades = false;
     /// The topmost entry that covers the whole surface, or 0.
     std::size_t FirstShown() const;
     static void Collect(DrawOrder& order, bool hitsOnly);

@@ -45,6 +45,9 @@ public:
     /// Whether what it draws this frame lies at least partly on the surface, in a view with this map to clip space.
     /// False unless known.
     virtual bool OnSurface(const Affine2& worldToClip) const;
+    /// Whether what it covers shows again once it fades, so that the pages beneath stay while it is up: true for the
+    /// interface's covers laid over the scene for a moment, false for a picture of the scene's own that fills the view.
+    virtual bool CoverFades() const { return true; }
 
     AUTHORED(Renderable)
 };

@@ -4,6 +4,8 @@
 #include "engine/draw/SpriteStyleOf.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
+
 REGISTER(SpriteRenderer)
 REGISTER(SortingGroup)
 
@@ -62,6 +64,24 @@ bool SpriteRenderer::OnSurface(const Affine2& worldToClip) const {
     if (!p.sprite) return false;
     render::Rect r = render::SpriteRect(*p.sprite, p.style);
     return RectOnSurface(worldToClip * p.world, {r.x, r.y, r.width, r.height});
+}
+
+bool SpriteRenderer::Covers(const Affine2& worldToClip, float alpha) const {
+    // The cheap settings first: most renderers are sliced, tiled, faded or of a sprite with clear texels.
+    if (drawMode != SpriteDrawMode::Simple || wiped || !(color.a * alpha >= 1) || sprite.empty()) return false;
+    Display* display = Display::Current();
+    const render::Sprite* shown = display ? display->FindSprite(sprite, found) : nullptr;
+    if (!shown || !shown->opaque) return false;
+    Prepared p = Prepare(*this);
+    if (!p.sprite) return false;
+    Affine2 toClip = worldToClip * p.world;
+    if (toClip.b != 0 || toClip.c != 0) return false;
+    render::Rect r = render::SpriteRect(*p.sprite, p.style);
+    Vec2 lo = toClip.Apply({r.x, r.y}), hi = toClip.Apply({r.x + r.width, r.y + r.height});
+    // An edge laid on the view's edge lands on it within rounding, far less than half a pixel.
+    constexpr float slack = 1e-4f;
+    return std::min(lo.x, hi.x) <= -1 + slack && std::min(lo.y, hi.y) <= -1 + slack &&
+           std::max(lo.x, hi.x) >= 1 - slack && std::max(lo.y, hi.y) >= 1 - slack;
 }
 
 bool SpriteRenderer::Contains(Vec2 worldPoint) const {

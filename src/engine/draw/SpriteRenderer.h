@@ -31,6 +31,10 @@ public:
     void Draw(DrawContext& context) override;
     bool Contains(Vec2 worldPoint) const override;
     bool PushAsMask(DrawContext& context, bool inverted) override;
+    /// A whole sprite that the content build found opaque, at full alpha, not rotated, over every edge of the view.
+    bool Covers(const Affine2& worldToClip, float alpha) const override;
+    /// What it hides shows again only as the camera moves off it, and the idle pages beneath go as any idle page.
+    bool CoverFades() const override { return false; }
     render::SortKey SortingKey() const override { return render::SortKey::Named(sortingLayerName, sortingOrder); }
     bool Visible() const override { return color.a > 0 && !sprite.empty(); }
     bool OnSurface(const Affine2& worldToClip) const override;

@@ -49,6 +49,7 @@
 #include "game/ui/framework/popups/GlobalPopupController.h"
 #include "game/ui/framework/popups/VxPopupFlow.h"
 #include "game/ui/framework/screenflow/ProjectInitialization.h"
+#include "game/ui/framework/screenflow/ScenePages.h"
 #include "game/ui/framework/screenflow/ScreenStack.h"
 
 #include <vector>
@@ -254,9 +255,11 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     DontDestroyOnLoad(tours);
     persistent.push_back(tours);
     // Their pictures shown with the splash decode beside the splash's own, so that its first frame only uploads them.
-    if (auto* display = Display::Current())
+    if (auto* display = Display::Current()) {
+        display->SetReadAtLoad(scene_pages::ReadAtLoad);
         for (const auto& object : persistent)
             if (object && object->ActiveSelf()) display->PrefetchPagesOf(*object);
+    }
     launch_steps::Mark("interface templates");
     GameHost::SetStartScene(StartScene);
     // The splash shows first; the rest of start-up runs behind it.

@@ -662,6 +662,67 @@ TEST_F(DrawSceneTest, APageHiddenUnderACoverIsNotSweptAway) {
     std::filesystem::remove_all(folder);
 }
 
+/// An opaque picture of the world that fills the view (the restaurant front on the hub) hides what lies beneath it,
+/// as a cover does, but what it hides shows again only as the camera moves: the page beneath is let go by the sweep.
+TEST_F(DrawSceneTest, AWorldPictureOverTheWholeViewHidesWhatLiesBeneathAndLetsItsPageGo) {
+    struct Case {
+        const char* what;
+        float scale;
+        float alpha;
+        bool hides;
+    };
+    for (const Case& c : {Case{"over the whole view", 1000, 1, true}, Case{"short of its edges", 10, 1, false},
+                          Case{"not quite opaque", 1000, 0.99f, false}}) {
+        SCOPED_TRACE(c.what);
+        auto folder = OpenWhitePages("pantrova-front-", {"front", "back"});
+        std::ofstream(folder / "atlases" / "front.json")
+            << R"({"texture":"front.png","scale":1,"sprites":{"front":{"x":0,"y":0,"w":16,"h":16,)"
+            << R"("pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16],"opaque":true}}})";
+        display.reset();
+        display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
+        auto camera = Root("Camera");
+        camera->AddComponent<Camera>();
+        auto backObject = Root("Back");
+        auto back = backObject->AddComponent<SpriteRenderer>();
+        back->sprite = "back";
+        back->sortingOrder = -32;
+        back->transform().localScale = {20, 20, 1};
+        auto frontObject = Root("Front");
+        auto front = frontObject->AddComponent<SpriteRenderer>();
+        front->sprite = "front";
+        front->sortingOrder = -30;
+        front->color.a = c.alpha;
+        frontObject->transform().localScale = {c.scale, c.scale, 1};
+        frontObject->SetActive(false);
+        display->DrawFrame();
+        ASSERT_TRUE(Page("back")->Loaded());
+        frontObject->SetActive(true);
+        for (int frame = 0; frame < 700; ++frame)
+            display->DrawFrame();
+        EXPECT_EQ(display->Renderer().Stats().items, c.hides ? 1 : 2);
+        EXPECT_EQ(Page("back")->Loaded(), !c.hides);
+        if (c.hides) {
+            // Nor does a frame put it up ahead beneath the picture, as it does beneath a cover that fades.
+            display->Sprites().Prefetch("back");
+            while (Page("back")->WaitsForRead())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // A frame drawn anew, not the one presented again.
+            display->Present();
+            auto mark = Root("Mark")->AddComponent<SpriteRenderer>();
+            mark->sprite = "front";
+            display->DrawFrame();
+            ASSERT_FALSE(display->Window().PictureHeld());
+            DestroyImmediate(mark->ObjectRef());
+            EXPECT_FALSE(Page("back")->Loaded()) << "put up beneath a picture of the world";
+        }
+        DestroyImmediate(camera);
+        DestroyImmediate(backObject);
+        DestroyImmediate(frontObject);
+        display.reset();
+        std::filesystem::remove_all(folder);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -214,3 +214,46 @@ TEST_F(ContentBuildTest, ASoundThatClipsOrALoopWithASeamIsNotMade) {
     EXPECT_FALSE(fs::exists(out / "audio/cut.wav"));
     EXPECT_NE(log.str().find("sound click.wav: 0.07 s, peak -6.0 dB"), std::string::npos) << log.str();
 }
+
+// A cuisine's atlas lays what its scene's restaurant front draws (the front's templates, and the dishes its seated
+// guests are served) on a page of its own and the kitchen's pictures on the next; the files that tell which are the
+// atlas's sources, so a change to them lays it out again.
+TEST_F(ContentBuildTest, ACuisinesAtlasLaysWhatTheFrontDrawsApartFromTheKitchen) {
+    Write(source / "art/icons/star.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    Write(source / "scenes/Game_Icons_Scene.yaml", R"(- name: Room
+  children:
+    - { name: Back, components: { SpriteRenderer: { sprite: dot } } }
+- name: Restaurant
+  children:
+    - { name: Decor, use: cuisines/icons/Decor }
+- name: RestaurantGuests
+  components: { NPCHandler: { foodItemList: [Cake] } }
+)");
+    Write(source / "cuisines/icons/Decor.yaml", "children:\n  - { name: Sign, use: cuisines/icons/Sign }\n");
+    Write(source / "cuisines/icons/Sign.yaml", "components: { SpriteRenderer: { sprite: coin } }\n");
+    Write(source / "cuisines/icons/foods.json", R"({"foodInfos": [
+        {"foodName": "Cake", "foodSpriteLayers": [{"foodUpgradeData": {"offStationSprites": ["star"]}}]},
+        {"foodName": "Soup", "foodSpriteLayers": [{"foodUpgradeData": {"offStationSprites": ["dot"]}}]}]})");
+    auto spritesOf = [&](const char* page) {
+        std::ifstream in(out / "atlases" / page);
+        std::string text(std::istreambuf_iterator<char>(in), {});
+        std::string names;
+        for (const char* name : {"coin", "dot", "star"})
+            if (text.find(std::string("\"") + name + "\":") != std::string::npos) names += std::string(" ") + name;
+        return names;
+    };
+    content::BuildReport report = Build();
+    ASSERT_TRUE(report.errors.empty()) << report.errors.front();
+    EXPECT_EQ(spritesOf("icons.json"), " coin star");
+    EXPECT_EQ(spritesOf("icons_1.json"), " dot");
+
+    // The front uses the kitchen's picture too: the atlas is one page again.
+    Write(source / "cuisines/icons/Sign.yaml",
+          "components: { SpriteRenderer: { sprite: coin } }\n"
+          "children: [{ name: Dot, components: { SpriteRenderer: { sprite: dot } } }]\n");
+    Touch(source / "cuisines/icons/Sign.yaml");
+    report = Build();
+    EXPECT_EQ(report.atlases, 1);
+    EXPECT_EQ(spritesOf("icons.json"), " coin dot star");
+    EXPECT_FALSE(fs::exists(out / "atlases/icons_1.json"));
+}

@@ -21,6 +21,7 @@
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/audio/AudioHandler.h"
 #include "game/ui/framework/presentation/audio/SoundSource.h"
+#include "game/ui/framework/screenflow/ScenePages.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/worldmap/AnticipationPopupController.h"
@@ -77,8 +78,9 @@ void ResturantScreenController::OpenKitchenScreen() {
     if (!flow) return;
     // The level's HUD follows the screens before the level: its pictures are read once the next screen has let the
     // hub's go (rather than beside them), so that they are ready when the level's first frame draws them even if
-    // those screens are passed at once.
+    // those screens are passed at once. So are the kitchen's, which the hub does not draw.
     if (flow->kitchenScreen) flow->PrefetchScreen(flow->kitchenScreen->screenName, true);
+    scene_pages::ReadKitchenAhead();
     flow->backScreenElement = flow->resturantScreen;
     if (CanSkipPowerUp()) {
         ScreenSkip::ScreenSkipData::SkipPowerupScreen();

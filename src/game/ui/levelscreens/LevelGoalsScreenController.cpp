@@ -23,6 +23,7 @@
 #include "game/ui/framework/presentation/GenericUtilities.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 #include "game/ui/framework/presentation/vfx/FlyVFXManager.h"
+#include "game/ui/framework/screenflow/ScenePages.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/ui/levelscreens/LevelScreenLinks.h"
 #include "game/upgrades/market/MarketProgress.h"
@@ -79,6 +80,7 @@ void LevelGoalsScreenController::OnEnable() {
     // frame that first draws them, and once the board's first frame has let go of what the screens before it drew.
     if (auto& flow = LevelScreens::Flow(); flow.kitchenScreen)
         flow.PrefetchScreen(flow.kitchenScreen->screenName, true);
+    scene_pages::ReadKitchenAhead();
     introHandle = StartRoutine(UiAnimationWaiter());
     FireAnalytics();
 }

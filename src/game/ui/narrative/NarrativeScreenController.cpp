@@ -16,6 +16,7 @@
 #include "game/ui/framework/links/GameLink.h"
 #include "game/ui/framework/links/UILink.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
+#include "game/ui/framework/screenflow/ScenePages.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 #include "game/upgrades/cta/CTAManager.h"
 #include "game/upgrades/screen/ShowUpgradeScreen.h"
@@ -129,6 +130,9 @@ void NarrativeScreenController::AfterNarrationOver(bool isSkipped) {
         DisplayStoryProgressionBar(std::move(action));
         return;
     }
+    // Before a new player's first level the story leads into the kitchen rather than to the hub: its pictures are
+    // read now, while the story's progress shows.
+    scene_pages::ReadKitchenAhead(false);
     if (auto link = GameLink::instance) link->SkipPowerupScreen();
     DisplayStoryProgressionBar({});
 }

@@ -164,7 +164,7 @@ void AddressableService::ReadScenePicturesAhead(const std::string& scene) {
     }
     if (!file) return;
     try {
-        for (const auto& sprite : SceneLoader::SpritesNamedIn(*file))
+        for (const auto& sprite : SceneLoader::SpritesNamedIn(*file, display->ReadAtLoad()))
             display->Sprites().Prefetch(sprite);
         // Its templates are parsed on the worker meanwhile, so that its build behind the overlay only builds.
         SceneLoader::ParseTemplatesAhead(*file);
@@ -201,7 +201,7 @@ void AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
                 pages.push_back(std::move(page));
             }
         if (pages.empty()) return;
-        auto sprites = SceneLoader::SpritesNamedIn(*file);
+        auto sprites = SceneLoader::SpritesNamedIn(*file, display->ReadAtLoad());
         for (const auto& texture : render::SpriteLibrary::TexturesOf(files, sprites, display->Sprites().Detail())) {
             std::string picture = texture.texture.string();
             auto page = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return p.picture == picture; });
