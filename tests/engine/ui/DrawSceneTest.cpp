@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -41,12 +42,18 @@ std::filesystem::path WhitePages(const std::string& prefix, std::initializer_lis
 class DrawSceneTest : public DisplayTest {
 protected:
     /// The display opened again on a folder of white pages of those names in place of the built content; the
-    /// folder is returned for the test to remove.
+    /// folder is removed once the test's display is gone.
     std::filesystem::path OpenWhitePages(const std::string& prefix, std::initializer_list<const char*> names) {
         display.reset();
         auto folder = WhitePages(prefix, names);
+        pageFolders.insert(folder);
         display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
         return folder;
+    }
+    void TearDown() override {
+        DisplayTest::TearDown();
+        for (const auto& folder : pageFolders)
+            std::filesystem::remove_all(folder);
     }
     /// The page holding the sprite of that name.
     const render::FileTexture* Page(const char* name) {
@@ -60,6 +67,9 @@ protected:
         display->DrawFrame();
         return left;
     }
+
+private:
+    std::set<std::filesystem::path> pageFolders;
 };
 
 TEST_F(DrawSceneTest, AnchoredPanelsLandWhereTheScalerPutsThem) {
@@ -375,10 +385,6 @@ TEST_F(DrawSceneTest, ShowcaseAtTheThreeScreens) {
     }
 }
 
-} // namespace
-
-namespace {
-
 /// After a scene switch only the pages that active, enabled objects name, or that the last frame drew, stay.
 TEST_F(DrawSceneTest, PagesNoShownObjectNamesGoWhenAskedAndTheRestStay) {
     auto folder = OpenWhitePages("pantrova-pages-", {"shown", "hidden", "off", "drawn", "ahead"});
@@ -422,13 +428,7 @@ TEST_F(DrawSceneTest, PagesNoShownObjectNamesGoWhenAskedAndTheRestStay) {
     EXPECT_TRUE(Page("hidden")->Loaded());
     DestroyImmediate(hidden);
     DestroyImmediate(ahead);
-    display.reset();
-    std::filesystem::remove_all(folder);
 }
-
-} // namespace
-
-namespace {
 
 /// The frame that uploads a page read ahead first gives back the pages of the screen left behind, which it does not
 /// draw and nothing names, so that they and the page's pixels, held twice while it goes up, do not stack; a frame
@@ -456,13 +456,7 @@ TEST_F(DrawSceneTest, APageReadAheadGoesUpOnlyOnceThePagesLeftBehindAreGone) {
     EXPECT_TRUE(Page("left")->Loaded()) << "read again when drawn again";
     DestroyImmediate(left);
     DestroyImmediate(ahead);
-    display.reset();
-    std::filesystem::remove_all(folder);
 }
-
-} // namespace
-
-namespace {
 
 /// The pages read ahead for a screen about to be shown are kept for it only until it has been shown: once it is left
 /// (the hub passed on the way to a level before a frame drew it) nothing names them, and they are neither kept decoded
@@ -493,8 +487,6 @@ TEST_F(DrawSceneTest, APageReadAheadForAScreenShownAndLeftIsNotKeptForIt) {
     EXPECT_TRUE(Page("next")->Prefetching() || Page("next")->Loaded());
     DestroyImmediate(passed);
     DestroyImmediate(next);
-    display.reset();
-    std::filesystem::remove_all(folder);
 }
 
 /// The pages of a screen asked for as the player leaves the one shown are read only once the next screen's first
@@ -533,8 +525,6 @@ TEST_F(DrawSceneTest, PagesAskedForAfterAScreenChangeAreReadOnceTheScreenLeftHas
     EXPECT_TRUE(Page("later")->Loaded());
     DestroyImmediate(left);
     DestroyImmediate(later);
-    display.reset();
-    std::filesystem::remove_all(folder);
 }
 
 /// The pages a screen named go as soon as the next one is shown, though the last frame drew them, unless something
@@ -575,13 +565,7 @@ TEST_F(DrawSceneTest, AScreenLeftGivesBackWhatNothingShownNamesThoughItWasDrawn)
     DestroyImmediate(left);
     DestroyImmediate(next);
     DestroyImmediate(rig->ObjectRef());
-    display.reset();
-    std::filesystem::remove_all(folder);
 }
-
-} // namespace
-
-namespace {
 
 /// A frame drawn beneath a cover puts up a page read ahead that a hidden drawing on the screen names, so that the
 /// frame the cover fades in does not; not one named only off the screen, and none while another page on the GPU is
@@ -623,24 +607,11 @@ TEST_F(DrawSceneTest, BeneathACoverAPageTheHiddenScreenDrawsGoesUpOnceNoOtherPag
     EXPECT_TRUE(Page("kitchen")->Prefetching());
     DestroyImmediate(left);
     DestroyImmediate(cover);
-    display.reset();
-    std::filesystem::remove_all(folder);
 }
-
-} // namespace
-
-namespace {
 
 /// A page that only a cover keeps from being drawn is not idle: it shows again as soon as the cover fades.
 TEST_F(DrawSceneTest, APageHiddenUnderACoverIsNotSweptAway) {
-    display.reset();
-    auto folder = std::filesystem::temp_directory_path() / ("pantrova-covered-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "atlases");
-    render::Image image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 255)};
-    image.Save((folder / "atlases" / "hub.png").string());
-    std::ofstream(folder / "atlases" / "hub.json")
-        << R"({"texture":"hub.png","scale":1,"sprites":{"hub":{"x":0,"y":0,"w":16,"h":16,"size":[16,16]}}})";
-    display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
+    OpenWhitePages("pantrova-covered-", {"hub"});
     auto below = MakeCanvas(64, 64);
     Panel(below, "Hub", {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0})->GetComponent<Image>()->SetSprite("hub");
     auto above = MakeCanvas(64, 64);
@@ -658,8 +629,6 @@ TEST_F(DrawSceneTest, APageHiddenUnderACoverIsNotSweptAway) {
     EXPECT_TRUE(page->Loaded());
     DestroyImmediate(below);
     DestroyImmediate(above);
-    display.reset();
-    std::filesystem::remove_all(folder);
 }
 
 /// An opaque picture of the world that fills the view (the restaurant front on the hub) hides what lies beneath it,
@@ -719,13 +688,8 @@ TEST_F(DrawSceneTest, AWorldPictureOverTheWholeViewHidesWhatLiesBeneathAndLetsIt
         DestroyImmediate(backObject);
         DestroyImmediate(frontObject);
         display.reset();
-        std::filesystem::remove_all(folder);
     }
 }
-
-} // namespace
-
-namespace {
 
 /// A data folder whose one atlas page holds a red sprite `tip`, 16 px square.
 std::filesystem::path TipsAtlas(const std::string& name) {
