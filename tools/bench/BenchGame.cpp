@@ -274,6 +274,34 @@ Game::FrameTimes Game::Frame(bool draw, bool rasterise, float seconds) {
             drawn.kernelMs - usage0.kernelMs};
 }
 
+Game::FrameTimes Game::WindowFrame(bool rasterise, float seconds, const std::function<void()>& beforeDrawing) {
+    auto& host = launch->Host();
+    const bool submitting = settings.countFrames.empty();
+    rasterise = rasterise && submitting;
+    auto& renderer = host.Screen().Renderer();
+    renderer.SetSubmitting(rasterise);
+    struct Drawing {
+        ListenerId id;
+        ~Drawing() { Engine::DrawPhase().Remove(id); }
+    } drawing{Engine::DrawPhase().Add([&] {
+        if (beforeDrawing) beforeDrawing();
+        host.Screen().DrawFrame(true);
+    })};
+    auto usage0 = ThreadUsageNow();
+    double cpu0 = ThreadCpuMs();
+    auto t0 = Clock::now();
+    host.Clock().Advance(TimeSpan::FromSeconds(seconds));
+    host.Frame(seconds);
+    auto t1 = Clock::now();
+    double work = ThreadCpuMs() - cpu0;
+    auto done = ThreadUsageNow();
+    if (rasterise) glFinish();
+    renderer.SetSubmitting(submitting);
+    auto t2 = Clock::now();
+    long faults = done.faults - usage0.faults;
+    return {Ms(t1 - t0), 0, Ms(t2 - t1), work, faults, faults, done.kernelMs - usage0.kernelMs};
+}
+
 int Game::DrawCalls() {
     return static_cast<int>(launch->Host().Screen().Renderer().Stats().drawCalls);
 }
