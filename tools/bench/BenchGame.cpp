@@ -287,19 +287,13 @@ Game::FrameTimes Game::WindowFrame(bool rasterise, float seconds, const std::fun
         if (beforeDrawing) beforeDrawing();
         host.Screen().DrawFrame(true);
     })};
-    auto usage0 = ThreadUsageNow();
-    double cpu0 = ThreadCpuMs();
-    auto t0 = Clock::now();
-    host.Clock().Advance(TimeSpan::FromSeconds(seconds));
-    host.Frame(seconds);
-    auto t1 = Clock::now();
-    double work = ThreadCpuMs() - cpu0;
-    auto done = ThreadUsageNow();
+    // The frame run whole, its drawing inside it; then the wait for the rasteriser.
+    FrameTimes times = Frame(false, rasterise, seconds);
+    auto ran = Clock::now();
     if (rasterise) glFinish();
     renderer.SetSubmitting(submitting);
-    auto t2 = Clock::now();
-    long faults = done.faults - usage0.faults;
-    return {Ms(t1 - t0), 0, Ms(t2 - t1), work, faults, faults, done.kernelMs - usage0.kernelMs};
+    times.rasterising = Ms(Clock::now() - ran);
+    return times;
 }
 
 int Game::DrawCalls() {
