@@ -123,7 +123,7 @@ struct Game {
     /// A frame as the game's window runs it: drawn in the engine's draw phase, its calls handed to the rasteriser
     /// while the rest of the frame goes on (the end-of-frame routines, the destroys, the scenes' loading steps), then
     /// presented; it ends once the rasteriser has drawn it. `beforeDrawing` runs in the draw phase, just before the
-    /// drawing. Its update is the whole frame's own work and its rasterising the wait after it; `drawing` is unset.
+    /// drawing. Its update is the whole frame's own work and its rasterising the wait after it; its drawing is zero.
     FrameTimes WindowFrame(bool rasterise, float seconds, const std::function<void()>& beforeDrawing);
     int DrawCalls();
 
