@@ -274,6 +274,28 @@ Game::FrameTimes Game::Frame(bool draw, bool rasterise, float seconds) {
             drawn.kernelMs - usage0.kernelMs};
 }
 
+Game::FrameTimes Game::WindowFrame(bool rasterise, float seconds, const std::function<void()>& beforeDrawing) {
+    auto& host = launch->Host();
+    const bool submitting = settings.countFrames.empty();
+    rasterise = rasterise && submitting;
+    auto& renderer = host.Screen().Renderer();
+    renderer.SetSubmitting(rasterise);
+    struct Drawing {
+        ListenerId id;
+        ~Drawing() { Engine::DrawPhase().Remove(id); }
+    } drawing{Engine::DrawPhase().Add([&] {
+        if (beforeDrawing) beforeDrawing();
+        host.Screen().DrawFrame(true);
+    })};
+    // The frame run whole, its drawing inside it; then the wait for the rasteriser.
+    FrameTimes times = Frame(false, rasterise, seconds);
+    auto ran = Clock::now();
+    if (rasterise) glFinish();
+    renderer.SetSubmitting(submitting);
+    times.rasterising = Ms(Clock::now() - ran);
+    return times;
+}
+
 int Game::DrawCalls() {
     return static_cast<int>(launch->Host().Screen().Renderer().Stats().drawCalls);
 }

@@ -137,8 +137,15 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixe
                                    : "the hub did not take a tap within a minute of the launch");
         auto now = Clock::now();
         auto pagesBefore = render::FileTexture::RealizedSoFar();
+        // Drawn as the game's window draws it, in the draw phase: what the frame draws is the hub and the overlay as
+        // they stand there, and the scenes' loading steps after it go on while the rasteriser draws.
+        bool hubInDrawing = false;
+        float alphaDrawn = 1;
         auto times =
-            game.Frame(true, !fixedSteps, fixedSteps ? frame : std::chrono::duration<float>(now - last).count());
+            game.WindowFrame(!fixedSteps, fixedSteps ? frame : std::chrono::duration<float>(now - last).count(), [&] {
+                hubInDrawing = hubLoaded;
+                alphaDrawn = OverlayAlpha();
+            });
         last = now;
         // Counted, the rest of each sixtieth of a second is waited out, as the game's own loop waits for the display
         // or sleeps off screen: a loop that went on at once would spin through frames while the threads that start
@@ -158,8 +165,8 @@ Figures Launch(const Settings& s, const std::filesystem::path& folder, bool fixe
         else
             std::snprintf(own, sizeof own, " drawn (own %.1f ms, rasterising %.1f ms)", times.work, times.rasterising);
         launch_steps::Mark("frame " + std::to_string(frames + 1) + own);
-        if (hubLoaded) {
-            float alpha = OverlayAlpha();
+        if (hubInDrawing) {
+            float alpha = alphaDrawn;
             if (!hubDrawn && alpha < 1) {
                 hubDrawn = Clock::now();
                 launch_steps::Mark("hub drawn under the fading overlay");

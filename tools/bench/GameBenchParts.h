@@ -120,6 +120,11 @@ struct Game {
     /// `seconds`: the time the frame steps the game's clocks by, a fixed step unless the caller follows the wall
     /// clock as the game's own loop does.
     FrameTimes Frame(bool draw, bool rasterise = true, float seconds = frame);
+    /// A frame as the game's window runs it: drawn in the engine's draw phase, its calls handed to the rasteriser
+    /// while the rest of the frame goes on (the end-of-frame routines, the destroys, the scenes' loading steps), then
+    /// presented; it ends once the rasteriser has drawn it. `beforeDrawing` runs in the draw phase, just before the
+    /// drawing. Its update is the whole frame's own work and its rasterising the wait after it; its drawing is zero.
+    FrameTimes WindowFrame(bool rasterise, float seconds, const std::function<void()>& beforeDrawing);
     int DrawCalls();
 
     /// Whether the frames built without the rasteriser have their instructions counted (see CountWork), and how many
