@@ -37,4 +37,24 @@ void ReadKitchenAhead(bool afterScreenChange) {
     }
 }
 
+void LetFrontGo() {
+    auto* display = Display::Current();
+    if (!display || !display->ReadAtLoad()) return;
+    const auto& read = display->ReadAtLoad();
+    for (int i = 0; i < SceneManager::SceneCount(); ++i) {
+        Scene scene = SceneManager::SceneAt(i);
+        if (!scene.IsLoaded()) continue;
+        auto roots = scene.RootObjects();
+        std::vector<std::string> names;
+        for (const auto& root : roots)
+            names.push_back(root->Name());
+        // Only a scene shown from its front first reads some roots later: the kitchen's.
+        if (std::ranges::all_of(names, [&](const std::string& name) { return read(names, name); })) continue;
+        std::vector<const Object*> front;
+        for (const auto& root : roots)
+            if (read(names, root->Name()) && root->ActiveSelf()) front.push_back(root.TryGet());
+        display->ReleaseDrawnOnlyBy(front);
+    }
+}
+
 } // namespace scene_pages
