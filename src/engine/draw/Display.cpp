@@ -330,6 +330,23 @@ std::set<const render::Texture*> Display::PagesOf(const Object& root) const {
     return pages;
 }
 
+void Display::AddPagesDrawnUnnamed(const Component& c, std::set<const render::Texture*>& pages) const {
+    if (auto* drawing = dynamic_cast<const Renderable*>(&c); drawing && c.IsEnabled())
+        drawing->SpritesDrawnUnnamed([&](std::string_view name) {
+            if (const render::Sprite* sprite = sprites.TryFind(name)) pages.insert(sprite->texture.get());
+        });
+}
+
+int Display::ReleaseAllBut(const std::set<const render::Texture*>& pages,
+                           const std::set<const render::Texture*>& kept) {
+    std::set<const render::Texture*> left;
+    std::ranges::set_difference(pages, kept, std::inserter(left, left.end()));
+    int released = sprites.Release(left);
+    // The driver may hold what the last picture drew until another begins, frames drawn or not.
+    if (released > 0) renderer->LetGoOfDeletedTextures();
+    return released;
+}
+
 int Display::ReleaseLeft(const std::set<const render::Texture*>& pages) {
     if (pages.empty()) return 0;
     // Kept too: the pages of what the objects shown draw without naming it (a skeleton's parts), which a frame
@@ -337,18 +354,10 @@ int Display::ReleaseLeft(const std::set<const render::Texture*>& pages) {
     auto named = PagesNamed();
     object_detail::ForEachObject(false, [&](Object& o) {
         for (const auto& c : o.GetComponents<Component>())
-            if (auto* drawing = dynamic_cast<const Renderable*>(c.TryGet()); drawing && c->IsEnabled())
-                drawing->SpritesDrawnUnnamed([&](std::string_view name) {
-                    if (const render::Sprite* sprite = sprites.TryFind(name)) named.insert(sprite->texture.get());
-                });
+            AddPagesDrawnUnnamed(*c, named);
         return true;
     });
-    std::set<const render::Texture*> left;
-    std::ranges::set_difference(pages, named, std::inserter(left, left.end()));
-    int released = sprites.Release(left);
-    // The driver may hold what the last picture drew until another begins, frames drawn or not.
-    if (released > 0) renderer->LetGoOfDeletedTextures();
-    return released;
+    return ReleaseAllBut(pages, named);
 }
 
 int Display::ReleaseDrawnOnlyBy(const std::vector<const Object*>& parts) {
@@ -373,21 +382,12 @@ int Display::ReleaseDrawnOnlyBy(const std::vector<const Object*>& parts) {
     object_detail::ForEachObject(false, [&](Object& o) {
         bool part = std::ranges::find(parts, o.Root().TryGet()) != parts.end();
         for (const auto& c : o.GetComponents<Component>()) {
-            if (!c->IsEnabled()) continue;
-            if (!part) names.Inspect(*c);
-            if (auto* drawing = dynamic_cast<const Renderable*>(c.TryGet()))
-                drawing->SpritesDrawnUnnamed([&](std::string_view name) {
-                    if (const render::Sprite* sprite = sprites.TryFind(name)) kept.insert(sprite->texture.get());
-                });
+            if (!part && c->IsEnabled()) names.Inspect(*c);
+            AddPagesDrawnUnnamed(*c, kept);
         }
         return true;
     });
-    std::set<const render::Texture*> left;
-    std::ranges::set_difference(pages, kept, std::inserter(left, left.end()));
-    int released = sprites.Release(left);
-    // The driver may hold what the last picture drew until another begins, frames drawn or not.
-    if (released > 0) renderer->LetGoOfDeletedTextures();
-    return released;
+    return ReleaseAllBut(pages, kept);
 }
 
 std::set<const render::Texture*> Display::PagesNamed() const {

@@ -131,6 +131,10 @@ private:
     /// Uploads one page that a drawing hidden beneath a cover names, whose read has ended, if any; answers whether it
     /// did.
     bool UploadOneHiddenPage();
+    /// Adds the pages that an enabled drawing draws without naming them in its fields (a skeleton's parts).
+    void AddPagesDrawnUnnamed(const Component& c, std::set<const render::Texture*>& pages) const;
+    /// Gives back those of `pages` on the GPU that are not in `kept`; answers how many.
+    int ReleaseAllBut(const std::set<const render::Texture*>& pages, const std::set<const render::Texture*>& kept);
     /// The pages of a screen about to be shown, and those of the sprites that an enabled component of an active
     /// object names.
     std::set<const render::Texture*> PagesNamed() const;
