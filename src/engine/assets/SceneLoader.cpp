@@ -68,6 +68,12 @@ ParsesAhead& Ahead() {
     return ahead;
 }
 
+/// The name of one of a scene file's root entries, empty when it has none.
+std::string RootName(const SceneNode& entry) {
+    const SceneNode* name = entry.IsMap() ? entry.Find("name") : nullptr;
+    return name && name->IsScalar() ? name->scalar : std::string();
+}
+
 std::string CacheKey(const std::filesystem::path& path) {
     return path.lexically_normal().string();
 }
@@ -332,10 +338,7 @@ std::filesystem::path SceneLoader::ScenePath(std::string_view name) {
 std::vector<std::string> SceneLoader::SpritesNamedIn(const std::filesystem::path& file, const RootsRead& read) {
     std::vector<std::string> names;
     auto scene = scene_build::LoadFile(file);
-    auto nameOf = [](const SceneNode& entry) {
-        const SceneNode* name = entry.IsMap() ? entry.Find("name") : nullptr;
-        return name && name->IsScalar() ? name->scalar : std::string();
-    };
+    const auto& nameOf = RootName;
     std::vector<std::string> roots;
     if (read && scene->IsList())
         for (const SceneNode& entry : scene->items)
@@ -359,7 +362,7 @@ std::vector<std::string> SceneLoader::SpritesNamedIn(const std::filesystem::path
     return names;
 }
 
-std::vector<std::string> SceneLoader::RigSpritesNamedIn(const std::filesystem::path& file) {
+std::vector<std::string> SceneLoader::RigSpritesNamedIn(const std::filesystem::path& file, const RootsRead& read) {
     std::set<std::string> rigs, clips;
     std::function<void(const SceneNode&)> visit = [&](const SceneNode& node) {
         if (node.IsScalar()) {
@@ -374,7 +377,16 @@ std::vector<std::string> SceneLoader::RigSpritesNamedIn(const std::filesystem::p
         for (const auto& member : node.members)
             visit(member.second);
     };
-    visit(*scene_build::LoadFile(file));
+    auto scene = scene_build::LoadFile(file);
+    if (read && scene->IsList()) {
+        std::vector<std::string> roots;
+        for (const SceneNode& entry : scene->items)
+            roots.push_back(RootName(entry));
+        for (const SceneNode& entry : scene->items)
+            if (read(roots, RootName(entry))) visit(entry);
+    } else {
+        visit(*scene);
+    }
     std::vector<std::string> names;
     auto add = [&](std::vector<std::string> more) { names.insert(names.end(), more.begin(), more.end()); };
     for (const auto& rig : rigs)

@@ -68,8 +68,9 @@ public:
     /// anywhere: in its objects' fields, in what it hands its templates and in its tables of records (as the
     /// guests a kitchen picks from), whose rigs are only chosen as it plays. The rigs and clips are read as their
     /// skeletons will read them, and kept; one that does not read is left to its skeleton to report. Throws
-    /// SceneError when the file does not read.
-    static std::vector<std::string> RigSpritesNamedIn(const std::filesystem::path& file);
+    /// SceneError when the file does not read. With `read`, only those that the root objects it answers true for
+    /// name, as SpritesNamedIn.
+    static std::vector<std::string> RigSpritesNamedIn(const std::filesystem::path& file, const RootsRead& read = {});
     /// Fills a scene being loaded from its file. Throws SceneError.
     static void BuildScene(std::string_view name, SceneBuilder& builder);
     /// Builds a file (relative to the content folder) under an inactive holder, reporting to

@@ -207,11 +207,14 @@ struct SpriteNames : FieldInspector {
     bool start = true;
     /// When set, the page of every sprite named is given to it instead, and no read starts.
     std::function<void(const render::Texture*)> found;
+    /// With `found`, also given the name of every sprite found.
+    std::function<void(std::string_view)> foundName;
     void Text(std::string_view field, std::string_view value) override {
         if (value.empty() || !type->HasMark(field, FieldMark::Sprite)) return;
         const render::Sprite* sprite = sprites->TryFind(value);
         if (found) {
             if (sprite) found(sprite->texture.get());
+            if (sprite && foundName) foundName(value);
             return;
         }
         auto page = sprite ? std::dynamic_pointer_cast<const render::FileTexture>(sprite->texture) : nullptr;
@@ -327,6 +330,23 @@ std::set<const render::Texture*> Display::PagesOf(const Object& root) const {
     return pages;
 }
 
+void Display::AddPagesDrawnUnnamed(const Component& c, std::set<const render::Texture*>& pages) const {
+    if (auto* drawing = dynamic_cast<const Renderable*>(&c); drawing && c.IsEnabled())
+        drawing->SpritesDrawnUnnamed([&](std::string_view name) {
+            if (const render::Sprite* sprite = sprites.TryFind(name)) pages.insert(sprite->texture.get());
+        });
+}
+
+int Display::ReleaseAllBut(const std::set<const render::Texture*>& pages,
+                           const std::set<const render::Texture*>& kept) {
+    std::set<const render::Texture*> left;
+    std::ranges::set_difference(pages, kept, std::inserter(left, left.end()));
+    int released = sprites.Release(left);
+    // The driver may hold what the last picture drew until another begins, frames drawn or not.
+    if (released > 0) renderer->LetGoOfDeletedTextures();
+    return released;
+}
+
 int Display::ReleaseLeft(const std::set<const render::Texture*>& pages) {
     if (pages.empty()) return 0;
     // Kept too: the pages of what the objects shown draw without naming it (a skeleton's parts), which a frame
@@ -334,18 +354,40 @@ int Display::ReleaseLeft(const std::set<const render::Texture*>& pages) {
     auto named = PagesNamed();
     object_detail::ForEachObject(false, [&](Object& o) {
         for (const auto& c : o.GetComponents<Component>())
-            if (auto* drawing = dynamic_cast<const Renderable*>(c.TryGet()); drawing && c->IsEnabled())
-                drawing->SpritesDrawnUnnamed([&](std::string_view name) {
-                    if (const render::Sprite* sprite = sprites.TryFind(name)) named.insert(sprite->texture.get());
-                });
+            AddPagesDrawnUnnamed(*c, named);
         return true;
     });
-    std::set<const render::Texture*> left;
-    std::ranges::set_difference(pages, named, std::inserter(left, left.end()));
-    int released = sprites.Release(left);
-    // The driver may hold what the last picture drew until another begins, frames drawn or not.
-    if (released > 0) renderer->LetGoOfDeletedTextures();
-    return released;
+    return ReleaseAllBut(pages, named);
+}
+
+int Display::ReleaseDrawnOnlyBy(const std::vector<const Object*>& parts) {
+    std::set<std::string, std::less<>> own;
+    std::set<const render::Texture*> pages;
+    SpriteNames names;
+    names.sprites = &sprites;
+    names.found = [&](const render::Texture* page) {
+        if (page) pages.insert(page);
+    };
+    names.foundName = [&](std::string_view name) { own.emplace(name); };
+    for (const Object* part : parts)
+        if (part) InspectActiveTree(*part, names);
+    // A page that holds a sprite the parts do not name may be drawn by what names it later.
+    std::erase_if(pages, [&](const render::Texture* page) { return !sprites.OnlySpritesOf(page, own); });
+    if (pages.empty()) return 0;
+    std::set<const render::Texture*> kept;
+    for (auto& ahead : uploadsAhead)
+        if (StillAhead(ahead)) kept.insert(ahead.page.get());
+    names.found = [&](const render::Texture* page) { kept.insert(page); };
+    names.foundName = {};
+    object_detail::ForEachObject(false, [&](Object& o) {
+        bool part = std::ranges::find(parts, o.Root().TryGet()) != parts.end();
+        for (const auto& c : o.GetComponents<Component>()) {
+            if (!part && c->IsEnabled()) names.Inspect(*c);
+            AddPagesDrawnUnnamed(*c, kept);
+        }
+        return true;
+    });
+    return ReleaseAllBut(pages, kept);
 }
 
 std::set<const render::Texture*> Display::PagesNamed() const {

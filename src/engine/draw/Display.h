@@ -96,6 +96,12 @@ public:
     /// wait for a frame drawn without them. Answers how many it gave back. A page given back is read again when next
     /// drawn.
     int ReleaseLeft(const std::set<const render::Texture*>& pages);
+    /// Gives back at once, drawn lately or not, the atlas pages on the GPU that only `parts` draw: every sprite of
+    /// such a page is one that the enabled components of the parts and of their active descendants name, none is
+    /// named by another active object or by a screen about to be shown, and nothing draws the page unnamed (a
+    /// skeleton's parts). For a part of the world the camera has left and will not show for long (reads under way
+    /// go on). Answers how many it gave back. A page given back is read again when next drawn.
+    int ReleaseDrawnOnlyBy(const std::vector<const Object*>& parts);
     /// Writes the last frame as PNG, or JPEG for a .jpg/.jpeg path.
     void SaveScreenshot(const std::string& path) const { Capture().Save(path); }
     /// Answers whether a picture went to the screen: a frame the same as the one shown leaves it there.
@@ -125,6 +131,10 @@ private:
     /// Uploads one page that a drawing hidden beneath a cover names, whose read has ended, if any; answers whether it
     /// did.
     bool UploadOneHiddenPage();
+    /// Adds the pages that an enabled drawing draws without naming them in its fields (a skeleton's parts).
+    void AddPagesDrawnUnnamed(const Component& c, std::set<const render::Texture*>& pages) const;
+    /// Gives back those of `pages` on the GPU that are not in `kept`; answers how many.
+    int ReleaseAllBut(const std::set<const render::Texture*>& pages, const std::set<const render::Texture*>& kept);
     /// The pages of a screen about to be shown, and those of the sprites that an enabled component of an active
     /// object names.
     std::set<const render::Texture*> PagesNamed() const;

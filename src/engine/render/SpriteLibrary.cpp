@@ -175,6 +175,11 @@ void SpriteLibrary::Prefetch(std::string_view name) const {
     if (auto* page = dynamic_cast<const FileTexture*>(sprite->texture.get())) page->Prefetch();
 }
 
+bool SpriteLibrary::OnlySpritesOf(const Texture* page, const std::set<std::string, std::less<>>& names) const {
+    return std::ranges::all_of(
+        sprites, [&](const auto& entry) { return entry.second.texture.get() != page || names.contains(entry.first); });
+}
+
 bool SpriteLibrary::AnyLoadedUnusedSince(std::uint64_t frame, const std::set<const Texture*>& except) const {
     return std::any_of(pages.begin(), pages.end(),
                        [&](const auto& p) { return p->Loaded() && p->LastUse() < frame && !except.contains(p.get()); });

@@ -78,6 +78,8 @@ public:
     void Prefetch(std::string_view name) const;
     /// The atlas pages whose pixels are on the GPU now.
     int LoadedPages() const;
+    /// Whether every sprite of `page` is one of `names`.
+    bool OnlySpritesOf(const Texture* page, const std::set<std::string, std::less<>>& names) const;
     /// Whether a page on the GPU, other than those in `except`, has not been drawn since `frame`.
     bool AnyLoadedUnusedSince(std::uint64_t frame, const std::set<const Texture*>& except = {}) const;
 

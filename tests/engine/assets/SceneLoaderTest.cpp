@@ -264,8 +264,15 @@ animations: { wink: { slots: { head: { attachment: [[0, cook_wink], [1, ~]] } } 
 )");
     AnimationAssets::SetContentFolder(folder.Path());
     auto names = SceneLoader::RigSpritesNamedIn(SceneLoader::ScenePath("Kitchen"));
-    AnimationAssets::Clear();
     EXPECT_EQ(names, (std::vector<std::string>{"cook_cross", "cook_head", "cook_wink", "guest_body", "tall_hat"}));
+    // Given the roots read, only what those name: a scene shown from its front reads its kitchen's rigs later.
+    Write("scenes/Front.yaml",
+          "- { name: Front, children: [{ name: Guest, use: kit/Seat, with: { rig: rigs/guest.rig } }] }\n"
+          "- { name: Kitchen, children: [{ name: Cook, use: kit/Seat, with: { rig: rigs/cook.rig } }] }\n");
+    auto front = SceneLoader::RigSpritesNamedIn(SceneLoader::ScenePath("Front"),
+                                                [](const auto&, const std::string& root) { return root == "Front"; });
+    AnimationAssets::Clear();
+    EXPECT_EQ(front, (std::vector<std::string>{"guest_body"}));
 }
 
 } // namespace

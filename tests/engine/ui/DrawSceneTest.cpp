@@ -567,6 +567,45 @@ TEST_F(DrawSceneTest, AScreenLeftGivesBackWhatNothingShownNamesThoughItWasDrawn)
     DestroyImmediate(rig->ObjectRef());
 }
 
+TEST_F(DrawSceneTest, APartOfTheWorldLeftGivesBackOnlyThePagesNothingElseDraws) {
+    auto folder = OpenWhitePages("pantrova-front-", {"front", "shared", "skin"});
+    // A page of two sprites, of which the part names one.
+    render::Image pixels{32, 16, std::vector<std::uint8_t>(32 * 16 * 4, 255)};
+    pixels.Save((folder / "atlases" / "menu.png").string());
+    std::ofstream(folder / "atlases" / "menu.json")
+        << R"({"texture":"menu.png","scale":1,"sprites":{)"
+           R"("decor":{"x":0,"y":0,"w":16,"h":16,"pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16]},)"
+           R"("dish":{"x":16,"y":0,"w":16,"h":16,"pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16]}}})";
+    display.reset();
+    display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
+    auto front = Root("Front");
+    front->AddComponent<SpriteRenderer>()->sprite = "front";
+    for (const char* name : {"decor", "shared", "skin"}) {
+        auto part = Root(name);
+        part->AddComponent<SpriteRenderer>()->sprite = name;
+        part->SetParent(front, false);
+    }
+    auto kitchen = Root("Kitchen");
+    kitchen->AddComponent<SpriteRenderer>()->sprite = "shared";
+    auto cook = Root("Cook");
+    cook->AddComponent<SkeletonAnimation>()->SetData(MakeShared<const SkeletonData>(SkeletonData::FromJson(
+        ParseYaml("bones: [{ name: root }]\nslots: [{ name: body, bone: root, sprite: skin }]"), "rig")));
+    cook->SetParent(kitchen, false);
+    display->DrawFrame();
+    ASSERT_TRUE(Page("front")->Loaded() && Page("decor")->Loaded() && Page("shared")->Loaded() &&
+                Page("skin")->Loaded());
+
+    EXPECT_EQ(display->ReleaseDrawnOnlyBy({front.TryGet()}), 1);
+    EXPECT_FALSE(Page("front")->Loaded()) << "drawn by the last frame, and by nothing but the part";
+    EXPECT_TRUE(Page("decor")->Loaded()) << "it holds a sprite the part does not name";
+    EXPECT_TRUE(Page("shared")->Loaded()) << "named by another object";
+    EXPECT_TRUE(Page("skin")->Loaded()) << "drawn by a skeleton elsewhere, which names no sprite";
+    display->DrawFrame();
+    EXPECT_TRUE(Page("front")->Loaded()) << "read again when drawn again";
+    DestroyImmediate(front);
+    DestroyImmediate(kitchen);
+}
+
 /// A frame drawn beneath a cover puts up a page read ahead that a hidden drawing on the screen names, so that the
 /// frame the cover fades in does not; not one named only off the screen, and none while another page on the GPU is
 /// idle beside the cover (the screen it replaces), which would hold both at once.

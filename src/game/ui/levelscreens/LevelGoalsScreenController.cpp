@@ -81,6 +81,7 @@ void LevelGoalsScreenController::OnEnable() {
     if (auto& flow = LevelScreens::Flow(); flow.kitchenScreen)
         flow.PrefetchScreen(flow.kitchenScreen->screenName, true);
     scene_pages::ReadKitchenAhead();
+    scene_pages::LetFrontGo();
     introHandle = StartRoutine(UiAnimationWaiter());
     FireAnalytics();
 }

@@ -169,7 +169,8 @@ void AddressableService::ReadScenePicturesAhead(const std::string& scene) {
         // Its templates are parsed on the worker meanwhile, so that its build behind the overlay only builds.
         SceneLoader::ParseTemplatesAhead(*file);
         // The skeletons draw from pages no field names: their rigs', and those of the guests a kitchen sends in.
-        for (const auto& sprite : SceneLoader::RigSpritesNamedIn(*file))
+        // Those of the roots left unread (a cuisine's kitchen stations) are read with the rest of those roots.
+        for (const auto& sprite : SceneLoader::RigSpritesNamedIn(*file, display->ReadAtLoad()))
             display->Sprites().Prefetch(sprite);
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only a head start
         // The load reports what does not read.

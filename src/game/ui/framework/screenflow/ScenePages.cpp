@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace scene_pages {
 
@@ -20,10 +22,13 @@ bool ReadAtLoad(const std::vector<std::string>& roots, const std::string& root) 
     return root == frontRoot || root == guestsRoot;
 }
 
-void ReadKitchenAhead(bool afterScreenChange) {
-    auto* display = Display::Current();
-    if (!display) return;
-    const auto& read = display->ReadAtLoad();
+namespace {
+/// Hands `f` the active roots of every loaded scene whose load left some roots unread, each with whether its load
+/// read it.
+void ForEachSplitScene(Display& display,
+                       const std::function<void(const std::vector<std::pair<Ref<Object>, bool>>&)>& f) {
+    const auto& read = display.ReadAtLoad();
+    if (!read) return;
     for (int i = 0; i < SceneManager::SceneCount(); ++i) {
         Scene scene = SceneManager::SceneAt(i);
         if (!scene.IsLoaded()) continue;
@@ -31,10 +36,36 @@ void ReadKitchenAhead(bool afterScreenChange) {
         std::vector<std::string> names;
         for (const auto& root : roots)
             names.push_back(root->Name());
-        for (const auto& root : roots)
-            if (read && !read(names, root->Name()) && root->ActiveSelf())
-                display->PrefetchPagesOf(*root, afterScreenChange);
+        std::vector<std::pair<Ref<Object>, bool>> active;
+        bool split = false;
+        for (const auto& root : roots) {
+            bool atLoad = read(names, root->Name());
+            split = split || !atLoad;
+            if (root->ActiveSelf()) active.emplace_back(root, atLoad);
+        }
+        if (split) f(active);
     }
+}
+} // namespace
+
+void ReadKitchenAhead(bool afterScreenChange) {
+    auto* display = Display::Current();
+    if (!display) return;
+    ForEachSplitScene(*display, [&](const auto& roots) {
+        for (const auto& [root, atLoad] : roots)
+            if (!atLoad) display->PrefetchPagesOf(*root, afterScreenChange);
+    });
+}
+
+void LetFrontGo() {
+    auto* display = Display::Current();
+    if (!display) return;
+    ForEachSplitScene(*display, [&](const auto& roots) {
+        std::vector<const Object*> front;
+        for (const auto& [root, atLoad] : roots)
+            if (atLoad) front.push_back(root.TryGet());
+        display->ReleaseDrawnOnlyBy(front);
+    });
 }
 
 } // namespace scene_pages

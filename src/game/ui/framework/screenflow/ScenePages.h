@@ -17,4 +17,9 @@ bool ReadAtLoad(const std::vector<std::string>& roots, const std::string& root);
 /// at once.
 void ReadKitchenAhead(bool afterScreenChange = true);
 
+/// Once the camera has left the front for the kitchen (the level's goals board): gives back the pages that only the
+/// front's roots draw (the restaurant's front picture), which the level does not show, rather than hold them through
+/// the level until the sweep of idle pages.
+void LetFrontGo();
+
 } // namespace scene_pages
