@@ -284,9 +284,9 @@ Figures Frames(const Settings& s, const std::filesystem::path& frameLog) {
         long faults, updateFaults; ///< Minor page faults the frame's thread took on it, and those of its update.
         double kernel;             ///< Its time in the kernel (ms).
     };
-    // Room for a long level's frames from the start: grown by doubling, the records' block was moved and the old
-    // one freed (beside the game's heap, or mapped apart once past a megabyte), and the next drawn frame's driver
-    // allocations then landed on fresh pages, a frame's worth of page faults the game does not take.
+    // Room for a long level's frames from the start: grown by doubling, the records were moved and their old block
+    // freed at each doubling, and the next frame drawn through the rasteriser took up to a few hundred page faults
+    // that the game itself does not take.
     std::vector<Sample> samples;
     samples.reserve(std::size_t{1} << 15);
     auto savingMs = [] {
