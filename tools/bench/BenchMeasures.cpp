@@ -291,7 +291,11 @@ Figures Frames(const Settings& s, const std::filesystem::path& frameLog) {
         long faults, updateFaults; ///< Minor page faults the frame's thread took on it, and those of its update.
         double kernel;             ///< Its time in the kernel (ms).
     };
+    // Room for a long level's frames from the start: grown by doubling, the records were moved and their old block
+    // freed at each doubling, and the next frame drawn through the rasteriser took up to a few hundred page faults
+    // that the game itself does not take.
     std::vector<Sample> samples;
+    samples.reserve(std::size_t{1} << 15);
     auto savingMs = [] {
         auto* facade = DataProvider::instance.TryGet();
         return facade ? facade->saveSystem().SavingSeconds() * 1000 : 0.0;

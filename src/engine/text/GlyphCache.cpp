@@ -21,20 +21,33 @@ struct GlyphDeleter {
 };
 using GlyphPtr = std::unique_ptr<FT_GlyphRec_, GlyphDeleter>;
 
+} // namespace
+
+void GlyphCache::GlyphDone::operator()(FT_GlyphRec_* glyph) const {
+    FT_Done_Glyph(glyph);
+}
+
+namespace {
+
 struct StrokerDeleter {
     void operator()(FT_Stroker s) const { FT_Stroker_Done(s); }
 };
 
 /// White texels (grey and alpha) whose alpha is the coverage, so the vertex colour tints them.
 std::vector<std::uint8_t> ToWhiteAlpha(const FT_Bitmap& bitmap) {
-    std::vector<std::uint8_t> texels(static_cast<std::size_t>(bitmap.width) * bitmap.rows * 2, 255);
-    for (unsigned y = 0; y < bitmap.rows; ++y)
-        for (unsigned x = 0; x < bitmap.width; ++x) {
-            const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-            unsigned char coverage =
-                bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1) * 255 : row[x];
-            texels[(static_cast<std::size_t>(y) * bitmap.width + x) * 2 + 1] = coverage;
-        }
+    const std::size_t width = bitmap.width;
+    std::vector<std::uint8_t> texels(width * bitmap.rows * 2, 255);
+    const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+        std::uint8_t* alpha = texels.data() + static_cast<std::size_t>(y) * width * 2 + 1;
+        if (mono)
+            for (std::size_t x = 0; x < width; ++x)
+                alpha[x * 2] = static_cast<std::uint8_t>(((row[x / 8] >> (7 - x % 8)) & 1) * 255);
+        else
+            for (std::size_t x = 0; x < width; ++x)
+                alpha[x * 2] = row[x];
+    }
     return texels;
 }
 
@@ -50,9 +63,12 @@ render::Vec2 GlyphCache::WhiteUv() const {
     return {centre, centre};
 }
 
+GlyphCache::~GlyphCache() = default;
+
 void GlyphCache::Clear() {
     pages.clear();
     glyphs.clear();
+    loaded.clear();
     // The faces' indices may name other faces now.
     ahead.clear();
     ++generation;
@@ -106,19 +122,34 @@ int GlyphCache::RasteriseAhead(int count, std::chrono::microseconds budget) {
 
 GlyphImage GlyphCache::Rasterise(const FontSet& fonts, const GlyphKey& key) {
     if (key.pixelSize <= 0 || key.pixelSize > MaxPixelSize) throw std::out_of_range("A glyph size is out of range.");
-    FT_Face face = fonts.Face(key.face).Face();
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(key.pixelSize)) != 0 ||
-        FT_Load_Glyph(face, key.glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
-        return {};
-    if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return {};
-    if (key.bold) FT_Outline_Embolden(&face->glyph->outline, key.pixelSize * 64 / 24);
-
+    GlyphKey shape = key;
+    shape.outline = 0;
+    GlyphPtr glyph;
+    // Outlined text asks for each glyph's outline and then for its fill: the outline's load is kept for the fill.
+    auto kept = std::find_if(loaded.begin(), loaded.end(), [&](const auto& entry) { return entry.first == shape; });
+    if (kept != loaded.end() && key.outline == 0) {
+        glyph.reset(kept->second.release());
+        loaded.erase(kept);
+    } else {
+        FT_Face face = fonts.Face(key.face).Face();
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(key.pixelSize)) != 0 ||
+            FT_Load_Glyph(face, key.glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
+            return {};
+        if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return {};
+        if (key.bold) FT_Outline_Embolden(&face->glyph->outline, key.pixelSize * 64 / 24);
+        FT_Glyph raw = nullptr;
+        if (FT_Get_Glyph(face->glyph, &raw) != 0) return {};
+        glyph.reset(raw);
+        FT_Glyph copy = nullptr;
+        if (key.outline > 0 && kept == loaded.end() && FT_Glyph_Copy(glyph.get(), &copy) == 0) {
+            if (loaded.size() >= KeptLoads) loaded.pop_front();
+            loaded.emplace_back(shape, LoadedGlyph(copy));
+        }
+    }
     FT_Glyph raw = nullptr;
-    if (FT_Get_Glyph(face->glyph, &raw) != 0) return {};
-    GlyphPtr glyph(raw);
     if (key.outline > 0) {
         FT_Stroker stroker = nullptr;
-        FT_Stroker_New(face->glyph->library, &stroker);
+        FT_Stroker_New(glyph->library, &stroker);
         std::unique_ptr<FT_StrokerRec_, StrokerDeleter> owner(stroker);
         FT_Stroker_Set(stroker, key.outline, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
         raw = glyph.release();

@@ -12,6 +12,8 @@
 #include <tuple>
 #include <vector>
 
+struct FT_GlyphRec_;
+
 namespace text {
 
 struct GlyphImage {
@@ -39,6 +41,9 @@ public:
     static constexpr int MaxPixelSize = 512;
 
     explicit GlyphCache(int pageSize = 1024, int maxPages = 8);
+    ~GlyphCache();
+    GlyphCache(const GlyphCache&) = delete;
+    GlyphCache& operator=(const GlyphCache&) = delete;
 
     const GlyphImage& Get(const FontSet& fonts, const GlyphKey& key);
     const std::shared_ptr<render::Texture>& Page(int index) const { return pages.at(static_cast<std::size_t>(index)); }
@@ -73,6 +78,14 @@ private:
     std::vector<std::shared_ptr<render::Texture>> pages;
     std::map<GlyphKey, GlyphImage> glyphs;
     std::deque<std::pair<const FontSet*, GlyphKey>> ahead;
+    struct GlyphDone {
+        void operator()(FT_GlyphRec_* glyph) const;
+    };
+    using LoadedGlyph = std::unique_ptr<FT_GlyphRec_, GlyphDone>;
+    /// Loaded outlines of glyphs whose outline was rasterised and whose fill has not been yet, by their fill's key:
+    /// at most a label's worth, the oldest let go first.
+    static constexpr std::size_t KeptLoads = 64;
+    std::deque<std::pair<GlyphKey, LoadedGlyph>> loaded;
     // The shelf being filled on the last page.
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 };
