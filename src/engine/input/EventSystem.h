@@ -64,4 +64,12 @@ private:
     };
     std::map<int, PointerState> pointers;
     Ref<Object> selected;
+    /// How many event systems there are, enabled or not, copies included.
+    struct Counted {
+        static inline int live = 0;
+        Counted() { ++live; }
+        Counted(const Counted&) { ++live; }
+        Counted& operator=(const Counted&) = default;
+        ~Counted() { --live; }
+    } counted;
 };
