@@ -76,12 +76,12 @@ std::string HitResult::PathText() const {
 
 Ref<EventSystem> EventSystem::Current() {
     // Asked every frame: a search without a list, so that a steady frame allocates nothing, and only when something
-    // it can see has changed since the last. While the one found is the only event system there is and stays
-    // enabled, no other can come before it: the objects are not searched again when others come and go.
+    // it can see has changed since the last. While the one found stays enabled and no other is, no other can come
+    // before it: the objects are not searched again as others come and go.
     static std::uint64_t searched = ~std::uint64_t{0};
     static Ref<EventSystem> current;
     if (searched == object_detail::Structure()) return current;
-    if (Counted::live == 1 && current && current->IsActiveAndEnabled()) {
+    if (Enabled::count == 1 && current && current->enabledNow.on && current->IsActiveAndEnabled()) {
         searched = object_detail::Structure();
         return current;
     }
@@ -183,7 +183,12 @@ VisibilityReport EventSystem::Check(const Ref<Object>& object) {
     return report;
 }
 
+void EventSystem::OnEnable() {
+    enabledNow.Set(true);
+}
+
 void EventSystem::OnDisable() {
+    enabledNow.Set(false);
     // Objects under a pointer hear it leave, and nothing stays pressed.
     auto states = std::move(pointers);
     pointers.clear();
