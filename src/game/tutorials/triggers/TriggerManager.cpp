@@ -87,7 +87,7 @@ void TriggerManager::Start() {
 }
 
 void TriggerManager::OnDestroy() {
-    // Work put off is dropped with its component: the save others joined is made now.
+    // Work put off is dropped with its component: the save it waits for is made now.
     SavePending();
     if (instance.TryGet() == this) instance = {};
 }
@@ -201,10 +201,10 @@ void TriggerManager::StoreStates(const List<Trigger::Trigger>& list, Dict<std::s
         SaveGame();
         return;
     }
-    if (bus->ifSaveQueued) return;
+    if (bus->ifSaveQueued || savePending) return;
     // A check comes with a guest's arrival, patience or exit, often beside a serve: the whole save waits for the
-    // next frame, where every part is written as it stands then, these states among them.
-    bus->ifSaveQueued = true;
+    // next frame, where every part is written as it stands then, these states among them. The quests' and the
+    // achievements' saves are their own: they queue theirs as before.
     savePending = true;
     RunLater([this] { SavePending(); });
 }
@@ -212,7 +212,6 @@ void TriggerManager::StoreStates(const List<Trigger::Trigger>& list, Dict<std::s
 void TriggerManager::SavePending() {
     if (!savePending) return;
     savePending = false;
-    if (auto bus = GameEventsManager::instance()) bus->ifSaveQueued = false;
     SaveGame();
 }
 

@@ -71,9 +71,8 @@ private:
     /// Steps 2 to 5 of a check: the saved states, migrated and completed, loaded into the list. Answers the save flag.
     bool LoadStates(Dict<std::string, bool>& states);
     /// Stores the list's fired states and saves them. With `joinQueued`, the whole save is one queued for the next
-    /// frame (Component::RunLater): the one the progress of a quest or an achievement queued, or else one queued
-    /// here, which those made later in the frame join; it writes every part as it stands then, these states among
-    /// them, and the parts are encoded once instead of twice.
+    /// frame (Component::RunLater): the one the progress of a quest or an achievement queued, or else one of its
+    /// own, which the checks after it join; it writes every part as it stands then, these states among them.
     void StoreStates(const List<Trigger::Trigger>& list, Dict<std::string, bool>& states, bool joinQueued = false);
     /// Makes the save queued by StoreStates, if it is still waiting.
     void SavePending();

@@ -268,8 +268,9 @@ TEST_F(TriggerManagerTest, KitchenRulesAreThoseWithAKitchenScreenAndDirectTrigge
 }
 
 // A kitchen check joins the whole save queued for the next frame by a quest's progress, which puts its fired states
-// on disk; without one it queues one that later checks join. A state set by a tour is saved at once, and a save still
-// waiting when the manager goes is made then: the others that joined it count on it.
+// on disk; without one it queues one of its own that later checks join, and which leaves the quests' and the
+// achievements' saves to them. A state set by a tour is saved at once, and a save still waiting when the manager goes
+// is made then.
 TEST_F(TriggerManagerTest, AKitchenCheckJoinsTheSaveQueuedForTheNextFrame) {
     Condition exit;
     exit.conditionType = ConditionType::CustomerExit;
@@ -286,10 +287,9 @@ TEST_F(TriggerManagerTest, AKitchenCheckJoinsTheSaveQueuedForTheNextFrame) {
     manager->CheckTriggers(true);
     manager->CheckTriggers(true);
     EXPECT_EQ(saves.SavesMade(), before);
-    EXPECT_TRUE(bus->ifSaveQueued);
+    EXPECT_FALSE(bus->ifSaveQueued);
     Engine::RunFrame(0.01f);
     EXPECT_EQ(saves.SavesMade(), before + 1);
-    EXPECT_FALSE(bus->ifSaveQueued);
     Engine::RunFrame(0.01f);
     EXPECT_EQ(saves.SavesMade(), before + 1);
 
@@ -308,7 +308,6 @@ TEST_F(TriggerManagerTest, AKitchenCheckJoinsTheSaveQueuedForTheNextFrame) {
     before = saves.SavesMade();
     DestroyImmediate(managerObject);
     EXPECT_EQ(saves.SavesMade(), before + 1);
-    EXPECT_FALSE(bus->ifSaveQueued);
     DestroyImmediate(busObject);
     Restart();
     EXPECT_TRUE(SavedFired("leave"));
