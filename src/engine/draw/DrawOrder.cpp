@@ -578,15 +578,19 @@ void DrawOrder::BuildForHits(DrawOrder& order, bool updateLayouts) {
 }
 
 namespace {
-const DrawOrder* drawnOrder = nullptr;
+DrawOrder* drawnOrder = nullptr;
 std::int64_t drawnFrame = -1;
 std::uint64_t drawnStructure = 0;
 } // namespace
 
-void DrawOrder::Drawn(const DrawOrder* order) {
+void DrawOrder::Drawn(DrawOrder* order) {
     drawnOrder = order;
     drawnFrame = Time::FrameCount();
     drawnStructure = object_detail::Structure();
+}
+
+DrawOrder* DrawOrder::DrawnForTheLastFrame() {
+    return drawnFrame == Time::FrameCount() - 1 ? drawnOrder : nullptr;
 }
 
 const DrawOrder* DrawOrder::DrawnLastFrame() {

@@ -82,7 +82,11 @@ public:
     static void BuildForHits(DrawOrder& order, bool updateLayouts = true);
 
     /// The display tells which order it drew to the screen (or none, once it is gone or drew another elsewhere).
-    static void Drawn(const DrawOrder* order);
+    static void Drawn(DrawOrder* order);
+    /// That order when it was drawn in the frame before this one, whatever has changed since: built again
+    /// (Build), it keeps what still stands of its last collection, and the display's next build takes it as it is
+    /// unless more has changed by then.
+    static DrawOrder* DrawnForTheLastFrame();
     /// That order when it was drawn in the frame before this one and no object, component or scene has come, gone,
     /// been shown, hidden or moved since: it answers hit tests as a build for hits would, against the rectangles as
     /// the last layout left them.

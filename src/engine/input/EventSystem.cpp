@@ -76,10 +76,15 @@ std::string HitResult::PathText() const {
 
 Ref<EventSystem> EventSystem::Current() {
     // Asked every frame: a search without a list, so that a steady frame allocates nothing, and only when something
-    // it can see has changed since the last.
+    // it can see has changed since the last. While the one found stays enabled and no other is, no other can come
+    // before it: the objects are not searched again as others come and go.
     static std::uint64_t searched = ~std::uint64_t{0};
     static Ref<EventSystem> current;
     if (searched == object_detail::Structure()) return current;
+    if (Enabled::count == 1 && current && current->enabledNow.on && current->IsActiveAndEnabled()) {
+        searched = object_detail::Structure();
+        return current;
+    }
     searched = object_detail::Structure();
     EventSystem* found = nullptr;
     object_detail::ForEachObject(false, [&](Object& o) {
@@ -178,7 +183,12 @@ VisibilityReport EventSystem::Check(const Ref<Object>& object) {
     return report;
 }
 
+void EventSystem::OnEnable() {
+    enabledNow.Set(true);
+}
+
 void EventSystem::OnDisable() {
+    enabledNow.Set(false);
     // Objects under a pointer hear it leave, and nothing stays pressed.
     auto states = std::move(pointers);
     pointers.clear();
@@ -230,12 +240,19 @@ void EventSystem::Process() {
     // since, and the scene is not collected again for it.
     // When nothing was drawn in the last frame (a level played without a screen), the mouse keeps an order of its
     // own, collected again only when the hierarchy or a setting the order reads back has changed, as a drawn one is.
+    // A press, a release or a drag brings the order drawn in the last frame up to date, rectangles laid out: it
+    // collects again only what has changed since, which the drawing of this frame then takes as it is, where an
+    // order for hits alone would be collected whole.
     static DrawOrder built, hovered;
     bool hovering = !acting && live.size() == 1;
     const DrawOrder* drawn = hovering ? DrawOrder::DrawnLastFrame() : nullptr;
     if (!drawn && hovering) {
         DrawOrder::Build(hovered, false);
         drawn = &hovered;
+    }
+    if (DrawOrder* last = acting && !drawn ? DrawOrder::DrawnForTheLastFrame() : nullptr) {
+        DrawOrder::Build(*last, true);
+        drawn = last;
     }
     if (!drawn) DrawOrder::BuildForHits(built, acting);
     const DrawOrder& order = drawn ? *drawn : built;

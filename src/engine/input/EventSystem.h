@@ -54,6 +54,7 @@ public:
     AUTHORED(EventSystem, dragThreshold)
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -64,4 +65,17 @@ private:
     };
     std::map<int, PointerState> pointers;
     Ref<Object> selected;
+    /// Whether this one is enabled (between its OnEnable and OnDisable), and how many are.
+    struct Enabled {
+        static inline int count = 0;
+        bool on = false;
+        Enabled() = default;
+        Enabled(const Enabled&) {}
+        Enabled& operator=(const Enabled&) { return *this; }
+        ~Enabled() { Set(false); }
+        void Set(bool now) {
+            if (now != on) count += now ? 1 : -1;
+            on = now;
+        }
+    } enabledNow;
 };

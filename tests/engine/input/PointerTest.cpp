@@ -322,7 +322,8 @@ TEST_F(PointerTest, AMouseAtRestHearsEnterAndExitAsThingsMoveUnderIt) {
 }
 
 // A mouse that only hovers is tested against the order the screen drew at the end of the last frame, without the
-// scene collected again; once anything is shown or hidden since, or for a press, the scene is collected anew.
+// scene collected again; once anything is shown or hidden since, the scene is collected anew, and for a press that
+// order is brought up to date.
 TEST_F(PointerTest, AHoveringMouseReadsTheOrderDrawnLastFrameUntilSomethingIsShownOrHidden) {
     auto canvas = MakeCanvas(1920, 1080);
     auto a = Panel(canvas, "A", {0, 0}, {0, 0}, {100, 100}, {100, 100});
@@ -354,7 +355,17 @@ TEST_F(PointerTest, AHoveringMouseReadsTheOrderDrawnLastFrameUntilSomethingIsSho
     Frames();
     EXPECT_TRUE(heard.empty()) << "A was hidden and shown again after the drawing: the scene is collected anew";
 
-    drawNothing();
+    // A press brings the order drawn last frame up to date: what was shown or moved since takes it.
+    static DrawOrder real;
+    auto rect = a->GetComponent<RectTransform>();
+    rect->anchoredPosition = {500, 500};
+    Frames();
+    a->SetActive(false);
+    DrawOrder::Build(real);
+    DrawOrder::Drawn(&real);
+    a->SetActive(true);
+    rect->anchoredPosition = {100, 100};
+    heard.clear();
     Input::PressPointer(0, {100, 100});
     Frames();
     EXPECT_EQ(heard, (std::vector<std::string>{"A.down"})) << "a press is tested against the scene as it is";

@@ -49,6 +49,8 @@ TEST(Search, TheCurrentEventSystemIsTheEnabledOne) {
     EXPECT_FALSE(EventSystem::Current());
     auto other = Object::Create("Other")->AddComponent<EventSystem>();
     EXPECT_EQ(EventSystem::Current().TryGet(), other.TryGet());
+    events->SetEnabled(true);
+    EXPECT_EQ(EventSystem::Current().TryGet(), events.TryGet()) << "the first of two";
 }
 
 namespace {

@@ -87,6 +87,8 @@ void TriggerManager::Start() {
 }
 
 void TriggerManager::OnDestroy() {
+    // Work put off is dropped with its component: the save it waits for is made now.
+    SavePending();
     if (instance.TryGet() == this) instance = {};
 }
 
@@ -194,7 +196,22 @@ void TriggerManager::StoreStates(const List<Trigger::Trigger>& list, Dict<std::s
         auto& saved = _uiSaveData->tutStatusDictionary;
         if (saved.keys.size() != saved.values.size() || !Holds(saved, states)) saved.Set(states);
     }
-    if (auto bus = GameEventsManager::instance(); joinQueued && bus && bus->ifSaveQueued) return;
+    auto bus = GameEventsManager::instance();
+    if (!joinQueued || !bus) {
+        SaveGame();
+        return;
+    }
+    if (bus->ifSaveQueued || savePending) return;
+    // A check comes with a guest's arrival, patience or exit, often beside a serve: the whole save waits for the
+    // next frame, where every part is written as it stands then, these states among them. The quests' and the
+    // achievements' saves are their own: they queue theirs as before.
+    savePending = true;
+    RunLater([this] { SavePending(); });
+}
+
+void TriggerManager::SavePending() {
+    if (!savePending) return;
+    savePending = false;
     SaveGame();
 }
 

@@ -70,10 +70,12 @@ private:
 
     /// Steps 2 to 5 of a check: the saved states, migrated and completed, loaded into the list. Answers the save flag.
     bool LoadStates(Dict<std::string, bool>& states);
-    /// Stores the list's fired states and saves them. With `joinQueued`, a whole save already queued for the
-    /// frame's end (by the progress of a quest or an achievement earlier in the frame) is the save: it writes every
-    /// part after this, these states among them, and the frame encodes the parts once instead of twice.
+    /// Stores the list's fired states and saves them. With `joinQueued`, the whole save is one queued for the next
+    /// frame (Component::RunLater): the one the progress of a quest or an achievement queued, or else one of its
+    /// own, which the checks after it join; it writes every part as it stands then, these states among them.
     void StoreStates(const List<Trigger::Trigger>& list, Dict<std::string, bool>& states, bool joinQueued = false);
+    /// Makes the save queued by StoreStates, if it is still waiting.
+    void SavePending();
     void PointTutorialsAtCustomer(const Trigger::Trigger& trigger);
 
     TriggerData _triggerData;
@@ -82,6 +84,7 @@ private:
     /// no longer hold them. A check made inside another (by a listener) works on states of its own.
     Dict<std::string, bool> keptStates;
     int checking = 0;
+    bool savePending = false;
     std::unique_ptr<List<Trigger::Trigger>> kitchenScreenTriggers;
     List<Trigger::Trigger> noTriggers;
     std::shared_ptr<const void> heldList;

@@ -111,6 +111,20 @@ TEST(QelDebug, EachFrameDrainsTheWaitingEntriesIntoTheLaunchFileInOrder) {
     EXPECT_EQ(line["buildVersion"].AsString(), "1.2.3");
     EXPECT_EQ(line["logType"].AsString(), "Log");
     EXPECT_EQ(line["userLevelId"].AsString(), "-1");
+
+    // Each line carries the time it was written at, to the second.
+    std::vector<std::string> times;
+    for (int second : {0, 1}) {
+        s.clock.Freeze(DateTime(2026, 12, 1, 9, 0, second, DateTimeKind::Utc));
+        times.push_back(s.clock.Now().ToString("MM/dd/yyyy HH:mm:ss"));
+        QelDebug::Log("later");
+        s.RunFrames(1);
+    }
+    lines = Lines(s.files.Read(ServerLogHandler::LogFilePath()).value_or(""));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2]["dateTime"].AsString(), times[0]);
+    EXPECT_EQ(lines[3]["dateTime"].AsString(), times[1]);
+    EXPECT_NE(times[0], times[1]);
 }
 
 #ifdef NDEBUG

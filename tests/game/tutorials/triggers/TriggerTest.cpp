@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "engine/core/Engine.h"
 #include "game/core/persistence/PlayerStateFixture.h"
 #include "game/core/persistence/SaveHandlers.h"
 #include "game/meta/challenges/GameEventsManager.h"
@@ -266,9 +267,11 @@ TEST_F(TriggerManagerTest, KitchenRulesAreThoseWithAKitchenScreenAndDirectTrigge
     EXPECT_EQ(fired.size(), 1u);
 }
 
-// A kitchen check after a quest's progress in the same frame joins the whole save queued for the frame's end, which
-// puts its fired states on disk; without one queued, and for a state set by a tour, the save is made at once.
-TEST_F(TriggerManagerTest, AKitchenCheckJoinsTheSaveQueuedForTheFramesEnd) {
+// A kitchen check joins the whole save queued for the next frame by a quest's progress, which puts its fired states
+// on disk; without one it queues one of its own that later checks join, and which leaves the quests' and the
+// achievements' saves to them. A state set by a tour is saved at once, and a save still waiting when the manager goes
+// is made then.
+TEST_F(TriggerManagerTest, AKitchenCheckJoinsTheSaveQueuedForTheNextFrame) {
     Condition exit;
     exit.conditionType = ConditionType::CustomerExit;
     exit.customerExitNumber = 1;
@@ -282,20 +285,29 @@ TEST_F(TriggerManagerTest, AKitchenCheckJoinsTheSaveQueuedForTheFramesEnd) {
 
     int before = saves.SavesMade();
     manager->CheckTriggers(true);
+    manager->CheckTriggers(true);
+    EXPECT_EQ(saves.SavesMade(), before);
+    EXPECT_FALSE(bus->ifSaveQueued);
+    Engine::RunFrame(0.01f);
+    EXPECT_EQ(saves.SavesMade(), before + 1);
+    Engine::RunFrame(0.01f);
     EXPECT_EQ(saves.SavesMade(), before + 1);
 
     bus->ifSaveQueued = true;
     manager->CurrentTriggerData().CustomerExitNumber(1);
     before = saves.SavesMade();
     manager->CheckTriggers(true);
-    EXPECT_EQ(fired, (std::vector<std::string>{"other", "leave", "other"}));
+    EXPECT_EQ(fired, (std::vector<std::string>{"other", "other", "leave", "other"}));
     EXPECT_EQ(saves.SavesMade(), before);
     manager->ChangeTriggerState("other", "", true);
     EXPECT_EQ(saves.SavesMade(), before + 1);
     // The queued save at the frame's end.
     bus->ifSaveQueued = false;
     facade->SaveAllGame();
-    manager->UnloadKitchenTriggers();
+    manager->CheckTriggers(true);
+    before = saves.SavesMade();
+    DestroyImmediate(managerObject);
+    EXPECT_EQ(saves.SavesMade(), before + 1);
     DestroyImmediate(busObject);
     Restart();
     EXPECT_TRUE(SavedFired("leave"));

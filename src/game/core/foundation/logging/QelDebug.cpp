@@ -107,16 +107,18 @@ void QelDebug::LogServerMessage(std::string_view message, LogType type, std::str
 
 void QelDebug::ProcessQueueMessages() {
     auto& queue = State().messageQueue;
-    auto count = queue.size();
-    for (std::size_t i = 0; i < count && !queue.empty(); ++i) {
-        LogStruct entry = std::move(queue.front());
-        queue.pop_front();
-        try {
-            ServerLogHandler::LogMessage(entry);
-        } catch (...) {
-            return;
-        }
+    if (queue.empty()) return;
+    // Entries queued while these are written wait for the next frame.
+    static std::vector<LogStruct> batch;
+    batch.clear();
+    for (auto& entry : queue)
+        batch.push_back(std::move(entry));
+    queue.clear();
+    try {
+        ServerLogHandler::LogMessages(batch);
+    } catch (...) { // NOLINT(bugprone-empty-catch): a failing file leaves the game running, as a failed line did
     }
+    batch.clear();
 }
 
 void QelDebug::Init() {

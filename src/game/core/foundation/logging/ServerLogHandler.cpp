@@ -126,7 +126,18 @@ LogData ServerLogHandler::MakeLogData(const LogStruct& entry) {
     data.message = entry.logMessage;
     data.userID = com::tarvo::qel::server::common::ServiceConfig::ServerUserId;
     data.deviceID = GameServices::Device().DeviceId();
-    data.dateTime = GameServices::Clock().Now().ToString("MM/dd/yyyy HH:mm:ss");
+    // Lines follow each other within the same second: its text is made once.
+    static std::int64_t madeSecond = -1;
+    static DateTimeKind madeKind = DateTimeKind::Unspecified;
+    static std::string madeText;
+    DateTime now = GameServices::Clock().Now();
+    std::int64_t second = now.Ticks() / 10'000'000;
+    if (second != madeSecond || now.Kind() != madeKind || madeText.empty()) {
+        madeText = now.ToString("MM/dd/yyyy HH:mm:ss");
+        madeSecond = second;
+        madeKind = now.Kind();
+    }
+    data.dateTime = madeText;
     data.category = entry.category;
     data.buildVersion = GameServices::AppVersion();
     data.buildUdid = State().buildUdid;
@@ -137,17 +148,32 @@ LogData ServerLogHandler::MakeLogData(const LogStruct& entry) {
 }
 
 void ServerLogHandler::LogMessage(const LogStruct& entry) {
+    LogMessages(std::span<const LogStruct>(&entry, 1));
+}
+
+void ServerLogHandler::LogMessages(std::span<const LogStruct> entries) {
+    // A warning, for the terminal: as a plain line it would be queued for the file that just failed.
+    auto warn = [](const std::exception& e) { ConsoleWarning(Format("SeverLog Error - {0}", e.what())); };
+    std::string lines;
     try {
         EnsureSetUp();
         if (!State().logData.isFeatureEnable) return;
-        std::string line = ToJson(MakeLogData(entry)) + "\n";
+        // An entry that cannot be made into its line is left out; the others are still written.
+        for (const auto& entry : entries) {
+            try {
+                lines += ToJson(MakeLogData(entry));
+                lines += '\n';
+            } catch (const std::exception& e) {
+                warn(e);
+            }
+        }
+        if (lines.empty()) return;
         std::ofstream file(GameServices::Files().FullPath(LogFilePath()), std::ios::binary | std::ios::app);
-        file << line;
+        file << lines;
         file.close();
         if (!file) throw std::runtime_error("the log file cannot be written");
     } catch (const std::exception& e) {
-        // A warning, for the terminal: as a plain line it would be queued for the file that just failed.
-        ConsoleWarning(Format("SeverLog Error - {0}", e.what()));
+        warn(e);
     }
 }
 

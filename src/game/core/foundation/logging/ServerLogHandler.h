@@ -4,6 +4,7 @@
 #include "game/core/foundation/logging/LogStruct.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ public:
 
     /// Appends the entry as one line of the current log file; dropped while the feature is off.
     static void LogMessage(const LogStruct& entry);
+    /// The same for each entry in order, the file opened once for them all.
+    static void LogMessages(std::span<const LogStruct> entries);
     /// Posts one entry at once, without retry.
     static Routine SendLogMessageToServer(LogStruct entry);
     /// Installs a server-log record given as its JSON text: keeps it for the next launch and uploads the log files
