@@ -387,7 +387,7 @@ TEST_F(DrawSceneTest, ShowcaseAtTheThreeScreens) {
 
 /// After a scene switch only the pages that active, enabled objects name, or that the last frame drew, stay.
 TEST_F(DrawSceneTest, PagesNoShownObjectNamesGoWhenAskedAndTheRestStay) {
-    auto folder = OpenWhitePages("pantrova-pages-", {"shown", "hidden", "off", "drawn", "ahead"});
+    OpenWhitePages("pantrova-pages-", {"shown", "hidden", "off", "drawn", "ahead"});
     auto& sprites = display->Sprites();
     Root("Shown")->AddComponent<SpriteRenderer>()->sprite = "shown";
     auto hidden = Root("Hidden");
@@ -434,7 +434,7 @@ TEST_F(DrawSceneTest, PagesNoShownObjectNamesGoWhenAskedAndTheRestStay) {
 /// draw and nothing names, so that they and the page's pixels, held twice while it goes up, do not stack; a frame
 /// that uploads no such page keeps them until the sweep.
 TEST_F(DrawSceneTest, APageReadAheadGoesUpOnlyOnceThePagesLeftBehindAreGone) {
-    auto folder = OpenWhitePages("pantrova-left-", {"left", "stays", "ahead"});
+    OpenWhitePages("pantrova-left-", {"left", "stays", "ahead"});
     auto left = DrawLeftBesideStays();
     ASSERT_TRUE(Page("left")->Loaded());
     left->SetActive(false);
@@ -462,7 +462,7 @@ TEST_F(DrawSceneTest, APageReadAheadGoesUpOnlyOnceThePagesLeftBehindAreGone) {
 /// (the hub passed on the way to a level before a frame drew it) nothing names them, and they are neither kept decoded
 /// nor uploaded for it.
 TEST_F(DrawSceneTest, APageReadAheadForAScreenShownAndLeftIsNotKeptForIt) {
-    auto folder = OpenWhitePages("pantrova-passed-", {"passed", "next"});
+    OpenWhitePages("pantrova-passed-", {"passed", "next"});
     auto passed = Root("Passed");
     passed->AddComponent<SpriteRenderer>()->sprite = "passed";
     passed->SetActive(false);
@@ -493,7 +493,7 @@ TEST_F(DrawSceneTest, APageReadAheadForAScreenShownAndLeftIsNotKeptForIt) {
 /// frame has given back what the one left drew, so that their decoded pixels never wait beside those pages; a page
 /// that frame draws itself is read by it.
 TEST_F(DrawSceneTest, PagesAskedForAfterAScreenChangeAreReadOnceTheScreenLeftHasGone) {
-    auto folder = OpenWhitePages("pantrova-after-", {"left", "stays", "later"});
+    OpenWhitePages("pantrova-after-", {"left", "stays", "later"});
     auto left = DrawLeftBesideStays();
     ASSERT_TRUE(Page("left")->Loaded());
     auto later = Root("Later");
@@ -531,7 +531,7 @@ TEST_F(DrawSceneTest, PagesAskedForAfterAScreenChangeAreReadOnceTheScreenLeftHas
 /// shown then names them or draws them unnamed (a skeleton's parts); a read under way of one goes on, and a page given
 /// back is read again when drawn.
 TEST_F(DrawSceneTest, AScreenLeftGivesBackWhatNothingShownNamesThoughItWasDrawn) {
-    auto folder = OpenWhitePages("pantrova-gone-", {"left", "stays", "shared", "reading", "skin"});
+    OpenWhitePages("pantrova-gone-", {"left", "stays", "shared", "reading", "skin"});
     auto rig = Root("Rig")->AddComponent<SkeletonAnimation>();
     rig->SetData(MakeShared<const SkeletonData>(SkeletonData::FromJson(
         ParseYaml("bones: [{ name: root }]\nslots: [{ name: body, bone: root, sprite: skin }]"), "rig")));
@@ -610,7 +610,7 @@ TEST_F(DrawSceneTest, APartOfTheWorldLeftGivesBackOnlyThePagesNothingElseDraws) 
 /// frame the cover fades in does not; not one named only off the screen, and none while another page on the GPU is
 /// idle beside the cover (the screen it replaces), which would hold both at once.
 TEST_F(DrawSceneTest, BeneathACoverAPageTheHiddenScreenDrawsGoesUpOnceNoOtherPageIsIdle) {
-    auto folder = OpenWhitePages("pantrova-beneath-", {"front", "kitchen", "left"});
+    OpenWhitePages("pantrova-beneath-", {"front", "kitchen", "left"});
     Root("Camera")->AddComponent<Camera>();
     auto left = Root("Left");
     left->AddComponent<SpriteRenderer>()->sprite = "left";
