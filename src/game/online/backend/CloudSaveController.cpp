@@ -264,8 +264,12 @@ Routine CloudSaveController::SwitchScene() {
     // A returning player's kitchen and its pages are on disk from the last run: their reads need not wait for the
     // catalog.
     AddressableService::ReadKeptScenePicturesAhead(AssetLoaderScreenLoader::SceneItWouldLoad());
-    co_await WaitUntil(
-        [] { return ProjectInitialization::instance && ProjectInitialization::instance->AllInitializationDone; });
+    auto initialised = [] {
+        return ProjectInitialization::instance && ProjectInitialization::instance->AllInitializationDone;
+    };
+    // Start-up is done by now when the login's answer completed it: the switch is then asked for at once, not a
+    // frame later.
+    if (!initialised()) co_await WaitUntil(initialised);
     AnalyticsMediator::FireEvent("game_all_initialization_success");
     if (auto dev = DevSettings::instance; dev && dev->data.useAssetBundle)
         DisplayLoadingTask::SetAssetBundleLoading();
