@@ -358,6 +358,58 @@ TEST(Skeleton, AFittedGraphicScalesItsRestBoundsIntoItsRectKeepingTheirAspect) {
     DestroyImmediate(o);
 }
 
+TEST(Skeleton, RigWithClipFilesIsMadeOnceAndSharedUntilItsPartsChange) {
+    auto clipFile = [](const char* yaml) {
+        return MakeShared<const SkeletonClipFile>(SkeletonClipFile::FromJson(ParseYaml(yaml), "clips"));
+    };
+    AnimationAssets::Put("shared/cook.rig", Data());
+    AnimationAssets::Put("shared/nod.clips",
+                         clipFile("animations: { nod: { bones: { arm: { rotate: [[0, 0], [1, 10]] } } } }"));
+    const List<std::string> nod{"shared/nod.clips"};
+    auto made = SkeletonRenderer::RigWithClips("shared/cook.rig", nod);
+    EXPECT_TRUE(made->Clip("nod") && made->Clip("wave"));
+    EXPECT_EQ(SkeletonRenderer::RigWithClips("shared/cook.rig", nod), made);
+    EXPECT_EQ(SkeletonRenderer::RigWithClips("shared/cook.rig", {}),
+              AnimationAssets::Load<SkeletonData>("shared/cook.rig"));
+
+    // Every skeleton naming the rig and the files poses the one made.
+    std::vector<Ref<Object>> cooks;
+    for (int i = 0; i < 2; ++i) {
+        cooks.push_back(Object::Create("Cook"));
+        cooks.back()->SetActive(false);
+        auto s = cooks.back()->AddComponent<SkeletonAnimation>();
+        s->rig = "shared/cook.rig";
+        s->clipFiles = nod;
+        s->animationName = "nod";
+        cooks.back()->SetActive(true);
+        EXPECT_EQ(&s->Pose().Data(), &*made);
+    }
+
+    // The rig's skins edited since: made again with the edit, the one made before as it was.
+    AnimationAssets::Load<SkeletonData>("shared/cook.rig")
+        ->EditSkinAttachment("night", "face", "happy", SkeletonAttachment{"night_grin", {}});
+    auto edited = SkeletonRenderer::RigWithClips("shared/cook.rig", nod);
+    EXPECT_NE(edited, made);
+    EXPECT_TRUE(edited->EditedAttachment("night", "face", "happy"));
+    EXPECT_FALSE(made->EditedAttachment("night", "face", "happy"));
+    EXPECT_EQ(SkeletonRenderer::RigWithClips("shared/cook.rig", nod), edited);
+
+    // A file put anew, or another list of files, makes another.
+    AnimationAssets::Put("shared/nod.clips",
+                         clipFile("animations: { shake: { bones: { arm: { rotate: [[0, 5]] } } } }"));
+    auto shaken = SkeletonRenderer::RigWithClips("shared/cook.rig", nod);
+    EXPECT_TRUE(shaken->Clip("shake") && !shaken->Clip("nod"));
+    AnimationAssets::Put("shared/hop.clips",
+                         clipFile("animations: { jump: { bones: { root: { translate: [[0, 0, 0]] } } } }"));
+    auto both = SkeletonRenderer::RigWithClips("shared/cook.rig", {"shared/nod.clips", "shared/hop.clips"});
+    EXPECT_TRUE(both->Clip("shake") && both->Clip("jump"));
+    EXPECT_NE(both, shaken);
+
+    for (auto& cook : cooks)
+        DestroyImmediate(cook);
+    AnimationAssets::Clear();
+}
+
 TEST(Skeleton, LoadsRigFilesWithSharedClipFiles) {
     auto folder = std::filesystem::temp_directory_path() / ("rigs-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "rigs");

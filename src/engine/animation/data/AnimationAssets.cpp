@@ -39,3 +39,9 @@ std::shared_ptr<const void> AnimationAssets::Find(std::type_index type, std::str
 void AnimationAssets::Store(std::type_index type, std::string_view name, std::shared_ptr<const void> asset) {
     State().cache[std::make_pair(type, std::string(name))] = std::move(asset);
 }
+
+std::shared_ptr<const void> AnimationAssets::Stored(std::type_index type, std::string_view name) {
+    auto& cache = State().cache;
+    auto it = cache.find(std::make_pair(type, std::string(name)));
+    return it == cache.end() ? nullptr : it->second;
+}

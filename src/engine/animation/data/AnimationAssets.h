@@ -27,10 +27,16 @@ public:
         });
         return Shared<const T>(std::static_pointer_cast<const T>(made));
     }
-    /// Puts an asset under a name, in place of a file (tools and tests).
+    /// Puts an asset under a name, in place of a file (tools and tests), or one made from others (a rig with
+    /// further clips) to be shared as a read one is.
     template <class T>
     static void Put(std::string_view name, Shared<const T> asset) {
         Store(typeid(T), name, asset.Std());
+    }
+    /// The asset read or put under `name`, or none; nothing is read.
+    template <class T>
+    static Shared<const T> Kept(std::string_view name) {
+        return Shared<const T>(std::static_pointer_cast<const T>(Stored(typeid(T), name)));
     }
     /// Forgets everything read, so that changed files are read again.
     static void Clear();
@@ -39,4 +45,5 @@ private:
     using Maker = std::function<std::shared_ptr<const void>(const JsonValue&, std::string_view)>;
     static std::shared_ptr<const void> Find(std::type_index type, std::string_view name, const Maker& make);
     static void Store(std::type_index type, std::string_view name, std::shared_ptr<const void> asset);
+    static std::shared_ptr<const void> Stored(std::type_index type, std::string_view name);
 };

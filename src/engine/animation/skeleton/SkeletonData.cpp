@@ -40,6 +40,7 @@ SkeletonAttachment ReadAttachment(const JsonValue& v, std::string_view source) {
 List<SkeletonClip::Key> ReadKeys(const JsonValue& keys, int values, bool flipY, bool negate, std::string_view source) {
     List<SkeletonClip::Key> out;
     if (!keys.IsArray()) Fail(source, "keys are a list");
+    out.reserve(static_cast<std::size_t>(keys.Size()));
     for (const auto& k : keys.Items()) {
         if (!k.IsArray() || k.Size() != values + 1)
             Fail(source, "a key has a time and " + std::to_string(values) + " value(s)");

@@ -38,15 +38,42 @@ void SkeletonRenderer::OnDisable() {
     AnimationClock::Remove(clockId);
 }
 
-Shared<const SkeletonData> SkeletonRenderer::LoadData() const {
+namespace {
+/// A rig with the clips of further files, and what it was made of: made again when the rig or a file was put anew
+/// since, or the rig's skins edited.
+struct RigWithClipsMade {
+    Shared<const SkeletonData> rig;
+    std::uint64_t rigEdits = 0;
+    std::vector<Shared<const SkeletonClipFile>> files;
+    Shared<const SkeletonData> data;
+};
+} // namespace
+
+Shared<const SkeletonData> SkeletonRenderer::RigWithClips(std::string_view rig, const List<std::string>& clipFiles) {
     auto base = AnimationAssets::Load<SkeletonData>(rig);
     if (clipFiles.empty()) return base;
-    auto merged = MakeShared<SkeletonData>(*base);
+    std::vector<Shared<const SkeletonClipFile>> files;
+    files.reserve(clipFiles.size());
+    // Names are paths below the content folder, which hold no line breaks.
+    std::string key(rig);
     for (const auto& file : clipFiles) {
-        auto clips = AnimationAssets::Load<SkeletonClipFile>(file);
-        merged->ReadClips(clips->animations, clips->source);
+        files.push_back(AnimationAssets::Load<SkeletonClipFile>(file));
+        key += '\n';
+        key += file;
     }
+    auto kept = AnimationAssets::Kept<RigWithClipsMade>(key);
+    if (kept && kept->rig == base && kept->rigEdits == base->EditCount() && kept->files == files) return kept->data;
+    auto merged = MakeShared<SkeletonData>(*base);
+    for (const auto& file : files)
+        merged->ReadClips(file->animations, file->source);
+    std::uint64_t edits = base->EditCount();
+    AnimationAssets::Put(key, MakeShared<const RigWithClipsMade>(RigWithClipsMade{
+                                  std::move(base), edits, std::move(files), Shared<const SkeletonData>(merged)}));
     return merged;
+}
+
+Shared<const SkeletonData> SkeletonRenderer::LoadData() const {
+    return RigWithClips(rig, clipFiles);
 }
 
 void SkeletonRenderer::Initialize(bool overwrite) {

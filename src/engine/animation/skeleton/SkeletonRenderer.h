@@ -30,6 +30,11 @@ public:
     /// Reads the rig again when `overwrite` or when none is loaded. A new rig state drops every
     /// listener of the old one, and tracks start empty.
     void Initialize(bool overwrite);
+    /// The rig with the clips of `clipFiles` added, made once and shared by every skeleton that names the same, and
+    /// kept as long as the animation assets it is made of. An edit of its skins shows on every pose of it, as an edit
+    /// of a rig read alone does; the rig's own edits are those it had when this was made, and one is made anew for a
+    /// rig edited since. Throws as reading the files does.
+    static Shared<const SkeletonData> RigWithClips(std::string_view rig, const List<std::string>& clipFiles);
     /// Uses this rig in place of the named one, as Initialize(true) does.
     void SetData(Shared<const SkeletonData> data);
     bool Valid() const { return skeletonState != nullptr; }

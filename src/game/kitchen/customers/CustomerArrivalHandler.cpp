@@ -22,6 +22,11 @@ void CustomerArrivalHandler::Start() {
     });
 }
 
+void CustomerArrivalHandler::PrepareLooks() const {
+    for (const auto& seat : FindObjectsOfType<CustomerControl>())
+        seat->PrepareLooks(aestheticDataList);
+}
+
 void CustomerArrivalHandler::SetUpCustomerArrival() {
     levelData = nullptr;
     currentCustomerIndex = 0;

@@ -34,6 +34,8 @@ public:
     /// Told the wait before each next customer, as "LWS:{wave speed},CWS:{walk time}"; the developer overlay shows it.
     static inline Event<std::string> NEXT_CUSTOMER_DELAY_NOTIFIER;
 
+    /// Makes every seat's rigs of the guests' looks ahead, on the way into a level (see CustomerControl).
+    void PrepareLooks() const;
     void SetUpCustomerArrival();
     void StartCustomerCreation();
     void RestartWithGraceData(const Shared<LevelData>& modifiedLevelData);

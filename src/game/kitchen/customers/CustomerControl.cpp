@@ -43,6 +43,7 @@
 #include "game/ui/tooltips/TooltipManager.h"
 
 #include <cmath>
+#include <utility>
 
 REGISTER(CustomerControl)
 
@@ -218,13 +219,29 @@ void CustomerControl::SetOrder(const List<std::string>& orderList) {
 void CustomerControl::SetAesthetic(const CustomerData& custData) {
     customerData = custData;
     if (!customer) return;
-    customer->ShowCharacter();
-    if (customer->spriteRenderer) customer->spriteRenderer->sprite = custData.CustomerAesthetic;
-    if (customer->animation && !custData.skeletonDataAsset.empty()) {
-        customer->animation->rig = custData.skeletonDataAsset;
-        Try("Customer rig", [&] { customer->animation->Initialize(true); });
+    // The look's rig is read before the body is shown, so that a body shown for the first time wakes with it rather
+    // than reading the rig it was authored with first. One that does not read leaves that body its authored rig.
+    auto* body = customer->animation.TryGet();
+    const bool lookRig = body && !custData.skeletonDataAsset.empty();
+    if (lookRig) {
+        std::string authored = std::exchange(body->rig, custData.skeletonDataAsset);
+        Try("Customer rig", [&] { body->Initialize(true); });
+        if (!body->Valid()) body->rig = std::move(authored);
     }
+    customer->ShowCharacter();
+    if (lookRig) body->rig = custData.skeletonDataAsset;
+    if (customer->spriteRenderer) customer->spriteRenderer->sprite = custData.CustomerAesthetic;
     customer->SetCallbacks();
+}
+
+void CustomerControl::PrepareLooks(const List<CustomerData>& looks) const {
+    if (!customer || !customer->animation) return;
+    const auto& body = *customer->animation;
+    for (const auto& look : looks)
+        if (!look.skeletonDataAsset.empty()) try {
+                SkeletonRenderer::RigWithClips(look.skeletonDataAsset, body.clipFiles);
+            } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the guest's rig reports it as it is read
+            }
 }
 
 void CustomerControl::SetWalking(bool walking) {

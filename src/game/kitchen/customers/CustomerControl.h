@@ -108,6 +108,8 @@ public:
                         int customerIndex, bool isCustomerAlreadyAtStation);
     void SetOrder(const List<std::string>& orderList);
     void SetAesthetic(const CustomerData& custData);
+    /// Makes the rigs of the looks with the body's clips ahead, so that a guest walking in finds them made.
+    void PrepareLooks(const List<CustomerData>& looks) const;
     void ExitCustomer(EXITCONDITION condition);
     void CollectCoin();
     void ResetCustomer();

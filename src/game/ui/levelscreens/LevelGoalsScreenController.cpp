@@ -15,6 +15,7 @@
 #include "game/core/remote/spritedirs/SpriteDirectory.h"
 #include "game/events/EventManager.h"
 #include "game/events/ui/EventDecoration.h"
+#include "game/kitchen/customers/CustomerArrivalHandler.h"
 #include "game/kitchen/level/DataReferenceProvider.h"
 #include "game/kitchen/level/GameManager.h"
 #include "game/kitchen/level/LevelDataHandler.h"
@@ -82,6 +83,9 @@ void LevelGoalsScreenController::OnEnable() {
         flow.PrefetchScreen(flow.kitchenScreen->screenName, true);
     scene_pages::ReadKitchenAhead();
     scene_pages::LetFrontGo();
+    // The guests' rigs are made with their clips while the board is shown, rather than as each first walks in.
+    if (auto manager = GameManager::instance; manager && manager->customerArrivalHandler)
+        manager->customerArrivalHandler->PrepareLooks();
     introHandle = StartRoutine(UiAnimationWaiter());
     FireAnalytics();
 }

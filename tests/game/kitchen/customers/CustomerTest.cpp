@@ -1,6 +1,9 @@
 #include "CustomerFixture.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "engine/animation/data/AnimationAssets.h"
+#include "engine/animation/data/YamlData.h"
+#include "engine/animation/skeleton/SkeletonRenderer.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -392,6 +395,42 @@ TEST_F(CustomerTest, TheSeatTemplateMakesAWorkingSeat) {
     RunSeconds(1);
     EXPECT_TRUE(seat->isOrderOpened());
     EXPECT_TRUE(seat->holder->object().ActiveSelf());
+}
+
+TEST_F(CustomerTest, AGuestsBodyPosesTheRigOfItsLookOrItsOwnWhenTheLooksDoesNotRead) {
+    const char* rig = "bones: [{ name: root }]\nslots: [{ name: body, bone: root, sprite: guest_px }]\n";
+    for (const char* name : {"guests/seat.rig", "guests/look.rig"})
+        AnimationAssets::Put(name, MakeShared<const SkeletonData>(SkeletonData::FromJson(ParseYaml(rig), name)));
+    AnimationAssets::Put("guests/moves.clips", MakeShared<const SkeletonClipFile>(SkeletonClipFile::FromJson(
+                                                   ParseYaml("animations: { idle: {} }"), "clips")));
+    const List<std::string> moves{"guests/moves.clips"};
+    struct Case {
+        const char* look;
+        const char* posed;
+    };
+    int n = 0;
+    for (auto c : {Case{"guests/look.rig", "guests/look.rig"}, Case{"guests/missing.rig", "guests/seat.rig"}}) {
+        SCOPED_TRACE(c.look);
+        // A body not shown before, which reads its rig as it first wakes.
+        Ref<SkeletonAnimation> body;
+        auto seat = AddSeat("Seat" + std::to_string(++n), [&](CustomerControl& s) {
+            auto object = Object::Create("Body", s.customer->ObjectRef());
+            object->SetActive(false);
+            body = object->AddComponent<SkeletonAnimation>();
+            body->rig = "guests/seat.rig";
+            body->clipFiles = moves;
+            body->animationName = "idle";
+            s.customer->animation = body;
+        });
+        CustomerData look;
+        look.skeletonDataAsset = c.look;
+        seat->CreateCustomer(look, type, {"Fish"}, 0, true);
+        EXPECT_TRUE(body->object().ActiveSelf());
+        ASSERT_TRUE(body->Valid());
+        EXPECT_EQ(&body->Pose().Data(), &*SkeletonRenderer::RigWithClips(c.posed, moves));
+        EXPECT_EQ(body->CurrentAnimation(), "idle");
+    }
+    AnimationAssets::Clear();
 }
 
 TEST_F(CustomerTest, ASeatTimerEmptiesOverItsWaitOnlyOnceStarted) {
