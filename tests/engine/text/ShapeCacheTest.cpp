@@ -1,5 +1,5 @@
-#include "engine/text/FontSet.h"
 #include "engine/text/ShapeCache.h"
+#include "engine/text/FontSet.h"
 #include "engine/text/TextLayout.h"
 
 #include <gtest/gtest.h>
