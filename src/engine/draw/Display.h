@@ -6,6 +6,7 @@
 #include "engine/render/Window.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/GlyphCache.h"
+#include "engine/text/ShapeCache.h"
 #include "engine/text/TextPainter.h"
 
 #include "base/Event.h"
@@ -51,6 +52,8 @@ public:
     /// chain; the same files again change nothing.
     void UseLanguageFonts(const std::vector<std::filesystem::path>& files);
     text::GlyphCache& Glyphs() { return *glyphs; }
+    /// The texts the labels shaped lately, with the fonts in use.
+    text::ShapeCache& Shapes() { return shapes; }
     text::TextPainter& TextPainter() { return *painter; }
     /// A sprite by asset name, or nullptr (an empty name gives nullptr too); an unknown name is
     /// logged as an error, once.
@@ -121,6 +124,7 @@ private:
     std::vector<std::filesystem::path> languageFonts;
     /// Chains replaced by a language's: labels may still hold layouts made with them.
     std::vector<std::unique_ptr<text::FontSet>> retiredFonts;
+    text::ShapeCache shapes;
     std::unique_ptr<text::GlyphCache> glyphs;
     std::unique_ptr<text::TextPainter> painter;
     /// Gives back the atlas pages that the last frames did not draw, now and then.

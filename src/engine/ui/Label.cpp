@@ -35,9 +35,10 @@ struct Label::Cache {
     /// `main`: in a rectangle; `measure`: unwrapped, for a preferred width; `fitted`: at a width with no height, for
     /// a preferred height.
     Entry main, measure, fitted;
-    /// The text as last shaped, which the three are laid out from: a new text is shaped once for all of them.
+    /// The text as last shaped, which the three are laid out from: a new text is shaped once for all of them, or
+    /// taken from the display's texts shaped lately.
     std::string shapedText;
-    std::optional<text::ShapedText> shaped;
+    std::shared_ptr<const text::ShapedText> shaped;
     /// The glyph quads of the last drawing.
     text::TextMesh mesh;
     /// Surface pixels per unit at the last drawing, and at the last drawing that kept it (or that glyphs were
@@ -98,7 +99,7 @@ const text::TextLayout* Label::LayoutFor(float width, float height, bool wrappin
     e = {text,     width,    height,    fontSize, fontSizeMin, fontSizeMax,  lineSpacing,
          wrapping, autoSize, alignment, fonts,    {},          ++layoutsMade};
     if (!kept.shaped || kept.shapedText != text || &kept.shaped->Fonts() != fonts) {
-        kept.shaped.emplace(text::RichText::Parse(text), *fonts);
+        kept.shaped = display->Shapes().Shape(text, *fonts);
         kept.shapedText = text;
     }
     e.layout = text::TextLayout::Build(*kept.shaped, OptionsFor(width, height, wrapping));

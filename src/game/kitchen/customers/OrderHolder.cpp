@@ -389,9 +389,12 @@ void OrderHolder::MarkYetiServed() {
 }
 
 namespace {
-/// The chef that carries the orders, kept between the seats' calls.
+/// The chef that carries the orders, kept between the seats' calls. The level's own reference, found as it loaded,
+/// is taken first: the first order of a level then searches no objects.
 Ref<PlayerMovementController> OrdersChef() {
     static Ref<PlayerMovementController> kept;
+    if (!kept.TryGet())
+        if (auto manager = GameManager::instance) kept = manager->playerController;
     return FindKeptObjectOfType(kept);
 }
 } // namespace
