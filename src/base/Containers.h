@@ -136,7 +136,7 @@ public:
     bool Empty() const { return entries.empty(); }
     /// Room for that many entries, so that adding up to them moves none.
     void Reserve(std::size_t count) { entries.reserve(count); }
-    bool Contains(const K& key) const { return index.count(key) != 0; }
+    bool Contains(const K& key) const { return Position(key) != none; }
 
     V& operator[](const K& key) { return entries[Lookup(key)].second; }
     const V& operator[](const K& key) const { return entries[Lookup(key)].second; }
@@ -144,6 +144,12 @@ public:
     const V& At(const K& key) const { return (*this)[key]; }
 
     void Add(K key, V value) {
+        if (index.empty()) {
+            if (Position(key) != none) ThrowKeyError("an item with the same key has already been added");
+            entries.emplace_back(std::move(key), std::move(value));
+            if (entries.size() > indexAbove) MakeIndex();
+            return;
+        }
         // One search of the index: it both finds a key already there and places a new one.
         if (!index.try_emplace(key, entries.size()).second)
             ThrowKeyError("an item with the same key has already been added");
@@ -151,25 +157,25 @@ public:
     }
     /// Adds or replaces; a replaced key keeps its place.
     V& Set(const K& key, V value) {
-        auto it = index.find(key);
-        if (it != index.end()) return entries[it->second].second = std::move(value);
+        std::size_t at = Position(key);
+        if (at != none) return entries[at].second = std::move(value);
         Add(key, std::move(value));
         return entries.back().second;
     }
     V& GetOrAdd(const K& key, V fallback = V{}) {
-        auto it = index.find(key);
-        if (it != index.end()) return entries[it->second].second;
+        std::size_t at = Position(key);
+        if (at != none) return entries[at].second;
         Add(key, std::move(fallback));
         return entries.back().second;
     }
     /// The value for a key, or nullptr; for use in place, never to keep.
     V* Find(const K& key) {
-        auto it = index.find(key);
-        return it == index.end() ? nullptr : &entries[it->second].second;
+        std::size_t at = Position(key);
+        return at == none ? nullptr : &entries[at].second;
     }
     const V* Find(const K& key) const {
-        auto it = index.find(key);
-        return it == index.end() ? nullptr : &entries[it->second].second;
+        std::size_t at = Position(key);
+        return at == none ? nullptr : &entries[at].second;
     }
     bool TryGet(const K& key, V& out) const {
         auto* v = Find(key);
@@ -181,13 +187,20 @@ public:
         return v ? std::optional<V>(*v) : std::nullopt;
     }
     bool Remove(const K& key) {
-        auto it = index.find(key);
-        if (it == index.end()) return false;
-        std::size_t at = it->second;
-        index.erase(it);
+        // The key may be the entry's own: it is read before the entry goes.
+        std::size_t at = none;
+        if (index.empty()) {
+            at = Position(key);
+            if (at == none) return false;
+        } else {
+            auto it = index.find(key);
+            if (it == index.end()) return false;
+            at = it->second;
+            index.erase(it);
+            for (auto& [k, i] : index)
+                if (i > at) --i;
+        }
         entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
-        for (auto& [k, i] : index)
-            if (i > at) --i;
         return true;
     }
     void Clear() {
@@ -215,12 +228,32 @@ public:
     friend bool operator==(const Dict& a, const Dict& b) { return a.entries == b.entries; }
 
 private:
-    std::size_t Lookup(const K& key) const {
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+    /// Most dictionaries hold a few keys, such as a gameplay event's parameters: up to this many are found by walking
+    /// the entries, which costs less than making and searching a tree of copies of their keys. Past it every key is
+    /// indexed, and stays so.
+    static constexpr std::size_t indexAbove = 16;
+
+    std::size_t Position(const K& key) const {
+        if (index.empty()) {
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                if (entries[i].first == key) return i;
+            return none;
+        }
         auto it = index.find(key);
-        if (it == index.end()) ThrowKeyError("the given key was not present in the dictionary");
-        return it->second;
+        return it == index.end() ? none : it->second;
+    }
+    std::size_t Lookup(const K& key) const {
+        std::size_t at = Position(key);
+        if (at == none) ThrowKeyError("the given key was not present in the dictionary");
+        return at;
+    }
+    void MakeIndex() {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            index.emplace(entries[i].first, i);
     }
 
     std::vector<Entry> entries;
+    /// Empty while the entries are few enough to walk; else the place of every key.
     std::map<K, std::size_t> index;
 };

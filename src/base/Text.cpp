@@ -292,11 +292,11 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
         }
         int width = 0;
         if (auto comma = item.find(','); comma != std::string_view::npos) {
-            if (!TryParseInt(Trim(item.substr(comma + 1)), width)) throw bad();
+            if (!TryParseInt(item.substr(comma + 1), width)) throw bad();
             item = item.substr(0, comma);
         }
         int index = 0;
-        if (!TryParseInt(Trim(item), index) || index < 0) throw bad();
+        if (!TryParseInt(item, index) || index < 0) throw bad();
         if (index >= static_cast<int>(args.size()))
             throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of "
                               "the argument list.");
@@ -309,10 +309,16 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
 }
 
 namespace {
+/// The text without the blanks Trim takes off, in place.
+std::string_view Trimmed(std::string_view s) {
+    auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
 template <class T>
 bool ParseWhole(std::string_view text, T& out) {
-    std::string t = Trim(text);
-    std::string_view s = t;
+    std::string_view s = Trimmed(text);
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
     if (s.empty()) return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -320,8 +326,7 @@ bool ParseWhole(std::string_view text, T& out) {
 }
 template <class T>
 bool ParseReal(std::string_view text, T& out) {
-    std::string t = Trim(text);
-    std::string_view s = t;
+    std::string_view s = Trimmed(text);
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
     if (s == "NaN") return out = std::numeric_limits<T>::quiet_NaN(), true;
     if (s == "Infinity") return out = std::numeric_limits<T>::infinity(), true;
@@ -387,10 +392,7 @@ std::string ToUpper(std::string_view s) {
     return r;
 }
 std::string Trim(std::string_view s) {
-    auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return {};
-    auto e = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(b, e - b + 1));
+    return std::string(Trimmed(s));
 }
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.starts_with(prefix);

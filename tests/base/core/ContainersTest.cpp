@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 TEST(List, CheckedAccessThrows) {
     List<int> list{1, 2, 3};
@@ -66,5 +68,29 @@ TEST(Dict, MissingAndDuplicateKeysThrow) {
     EXPECT_EQ(out, "one");
     EXPECT_FALSE(d.TryGet(3).has_value());
     EXPECT_FALSE(d.Remove(3));
+}
+TEST(Dict, FindsEveryKeyWhetherFewOrMany) {
+    // A few keys are found by walking the entries, many through an index: both answer alike, across removals.
+    for (int count : {2, 16, 17, 18, 40}) {
+        SCOPED_TRACE(count);
+        Dict<std::string, int> d;
+        for (int i = 0; i < count; ++i)
+            d.Add("k" + std::to_string(i), i);
+        EXPECT_THROW(d.Add("k0", -1), KeyError);
+        d.Remove(d.Keys().front());
+        d.Set("k" + std::to_string(count / 2), -2);
+        d.Add("k0", 100);
+        List<std::string> expected;
+        for (int i = 1; i < count; ++i)
+            expected.push_back("k" + std::to_string(i));
+        expected.push_back("k0");
+        EXPECT_EQ(d.Keys(), expected);
+        for (int i = 0; i < count; ++i) {
+            int want = i == 0 ? 100 : i == count / 2 ? -2 : i;
+            ASSERT_NE(d.Find("k" + std::to_string(i)), nullptr) << i;
+            EXPECT_EQ(d["k" + std::to_string(i)], want) << i;
+        }
+        EXPECT_FALSE(d.Contains("k" + std::to_string(count)));
+    }
 }
 } // namespace
