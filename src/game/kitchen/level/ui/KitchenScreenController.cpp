@@ -218,6 +218,18 @@ void KitchenScreenController::InitFillData() {
     if (buttons.Count() > 2 && buttons[2]) buttons[2]->ResetTimerAlert();
     if (RedAlertGroup) RedAlertGroup->alpha = 0;
     timerTickElapse = 0;
+    PrimeHudGlyphs();
+}
+
+void KitchenScreenController::PrimeHudGlyphs() {
+    // The clock counts down its minutes and seconds, the goals count up to their targets and the guests down.
+    if (timerText) timerText->PrimeGlyphs("0123456789:");
+    if (currentGoalText) currentGoalText->PrimeGlyphs("0123456789/");
+    if (customerText) customerText->PrimeGlyphs("0123456789");
+    if (_levelGoalsData.subGoalType != GOALTYPE::NA && subGoalText) subGoalText->PrimeGlyphs("0123456789/");
+    if (_levelGoalsData.tertiaryGoalType != GOALTYPE::NA && tertiaryGoalText)
+        tertiaryGoalText->PrimeGlyphs("0123456789/");
+    PrimeComboTextGlyphs();
 }
 
 void KitchenScreenController::ShowSubPanel(GOALTYPE kind, int count, const SubPanel& parts) {
