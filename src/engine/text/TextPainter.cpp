@@ -102,9 +102,14 @@ void TextPainter::Quad(std::vector<PageMesh>& into, int page, const render::Rect
 
 GlyphKey TextPainter::KeyFor(const TextLayout& layout, const PlacedGlyph& g, const TextLook& look, bool outline,
                              int& pixelSize) {
-    const TextStyle& style = layout.styles.at(static_cast<std::size_t>(g.style));
     // A label blown up for a moment (a popping bubble) rasterises at the largest size and scales from there.
     pixelSize = std::clamp(static_cast<int>(std::lround(g.size * look.rasterScale)), 1, GlyphCache::MaxPixelSize);
+    return KeyAt(layout, g, look, outline, pixelSize);
+}
+
+GlyphKey TextPainter::KeyAt(const TextLayout& layout, const PlacedGlyph& g, const TextLook& look, bool outline,
+                            int pixelSize) {
+    const TextStyle& style = layout.styles.at(static_cast<std::size_t>(g.style));
     GlyphKey key{g.face, g.glyph, pixelSize, 0, style.bold};
     if (outline) key.outline = std::max(1, static_cast<int>(std::lround(look.outlineWidth / 2 * pixelSize * 64)));
     return key;
@@ -117,6 +122,20 @@ void TextPainter::Prime(const FontSet& fonts, const TextLayout& layout, const Te
         if (!Visible(look, g.character)) continue;
         if (look.outlineWidth > 0) cache.Prime(fonts, KeyFor(layout, g, look, true, pixelSize));
         cache.Prime(fonts, KeyFor(layout, g, look, false, pixelSize));
+    }
+}
+
+void TextPainter::Prime(const FontSet& fonts, const TextLayout& layout, const TextLook& look, float from, float to) {
+    if (!(look.rasterScale > 0) || !(from > 0) || !(to >= from)) return;
+    // The size drawn is the rounded product, which rises with the scale: every size from the least to the most.
+    auto size = [](float s) { return std::clamp(static_cast<int>(std::lround(s)), 1, GlyphCache::MaxPixelSize); };
+    for (const PlacedGlyph& g : layout.glyphs) {
+        if (!Visible(look, g.character)) continue;
+        int last = size(g.size * look.rasterScale * to);
+        for (int pixelSize = size(g.size * look.rasterScale * from); pixelSize <= last; ++pixelSize) {
+            if (look.outlineWidth > 0) cache.Prime(fonts, KeyAt(layout, g, look, true, pixelSize));
+            cache.Prime(fonts, KeyAt(layout, g, look, false, pixelSize));
+        }
     }
 }
 

@@ -58,6 +58,9 @@ public:
 
     /// Queues the glyphs this layout draws with this look for rasterising ahead (`GlyphCache::Prime`).
     void Prime(const FontSet& fonts, const TextLayout& layout, const TextLook& look);
+    /// The same at every whole pixel size the glyphs take while the raster scale passes from `from` to `to` times the
+    /// look's: the sizes a label that grows, shrinks or bounces draws at before its scale holds.
+    void Prime(const FontSet& fonts, const TextLayout& layout, const TextLook& look, float from, float to);
 
 private:
     using PageMesh = TextPageMesh;
@@ -65,6 +68,9 @@ private:
     /// The glyph a placed glyph is drawn with in this look, its fill or its outline.
     static GlyphKey KeyFor(const TextLayout& layout, const PlacedGlyph& g, const TextLook& look, bool outline,
                            int& pixelSize);
+    /// The same at a given pixel size.
+    static GlyphKey KeyAt(const TextLayout& layout, const PlacedGlyph& g, const TextLook& look, bool outline,
+                          int pixelSize);
 
     void BuildPass(std::vector<PageMesh>& into, const FontSet& fonts, const TextLayout& layout, const TextLook& look,
                    bool outline);

@@ -167,19 +167,36 @@ void Label::PrimeGlyphsOf(const std::string& other) const {
           {});
 }
 
-void Label::Prime(const text::TextLayout& layout, const std::string& more) const {
+void Label::PrimeGlyphsOver(const std::string& other, float from, float to) const {
     Display* display = Display::Current();
-    if (!display) return;
+    if (!display || display->Fonts().Count() == 0) return;
+    text::TextLook look;
+    if (!LookAsPlaced(look)) return;
+    auto r = rectTransform().GetRect();
+    display->TextPainter().Prime(display->Fonts(),
+                                 text::TextLayout::Build(text::RichText::Parse(text::ResolveKoreanParticles(other)),
+                                                         display->Fonts(), OptionsFor(r.width, r.height, wrap)),
+                                 look, from, to);
+}
+
+bool Label::LookAsPlaced(text::TextLook& look) const {
     // As drawn: the view's pixels per unit (an overlay canvas draws in screen pixels) times the label's scale.
     float pixelsPerUnit = 1;
     if (auto canvas = GetComponentInParent<Canvas>(true))
         if (auto root = canvas->RootCanvas())
             if (auto camera = root->ViewCamera()) pixelsPerUnit = 1 / camera->UnitsPerPixel();
-    text::TextLook look;
     look.rasterScale = pixelsPerUnit * std::sqrt(std::fabs(rectTransform().LocalToWorld().Determinant()));
-    if (!(look.rasterScale > 0)) return;
-    Kept().restScale = look.rasterScale;
+    if (!(look.rasterScale > 0)) return false;
     SetLook(look, 1);
+    return true;
+}
+
+void Label::Prime(const text::TextLayout& layout, const std::string& more) const {
+    Display* display = Display::Current();
+    if (!display) return;
+    text::TextLook look;
+    if (!LookAsPlaced(look)) return;
+    Kept().restScale = look.rasterScale;
     const text::FontSet& fonts = display->Fonts();
     display->TextPainter().Prime(fonts, layout, look);
     if (more.empty()) return;

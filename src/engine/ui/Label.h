@@ -62,6 +62,10 @@ public:
     /// Queues the glyphs `other` would draw in this label, laid out in its place as its own text is (auto-size
     /// included), for rasterising ahead: a text a screen built ahead fills in as it opens.
     void PrimeGlyphsOf(const std::string& other) const;
+    /// Queues the glyphs `other` would draw in this label at every pixel size it passes while its scale goes from
+    /// `from` to `to` times the scale it stands at now: a label that grows in or bounces draws each passing size
+    /// until its scale holds. The size it rests at is left as it is, so what it draws does not change.
+    void PrimeGlyphsOver(const std::string& other, float from, float to) const;
     void OnPointerClick(PointerEvent& event) override;
     /// Only a label with links takes taps itself; others leave them to the control around them.
     bool AcceptsPointer() const override;
@@ -81,6 +85,8 @@ private:
     text::LayoutOptions OptionsFor(float width, float height, bool wrapping) const;
     /// Queues the glyphs of `layout` drawn where the label rests now, and those of `more` in its text's size.
     void Prime(const text::TextLayout& layout, const std::string& more) const;
+    /// The look the label draws with where it stands now; false when it is scaled to nothing.
+    bool LookAsPlaced(text::TextLook& look) const;
     /// The look's fields that come from the label's own settings; `alpha` fades the outline with the text.
     void SetLook(text::TextLook& look, float alpha) const;
     /// The layouts and glyph quads kept, made on the first layout or drawing: a label that is never laid out (in a

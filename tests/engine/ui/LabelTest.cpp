@@ -21,6 +21,14 @@ protected:
         label->fontSize = 40;
         return label;
     }
+    /// What an outlined label of this text draws alone on a new canvas, first drawn at this scale.
+    render::Image DrawnAlone(Vec2 size, std::string markup, float scale) {
+        auto canvas = MakeCanvas(640, 360);
+        auto label = MakeLabel(canvas, size, std::move(markup));
+        label->outline = true;
+        label->transform().localScale = {scale, scale, 1};
+        return display->DrawToImage(640, 360);
+    }
 };
 
 TEST_F(LabelTest, TapOnALinkRaisesItsIdAndPlainTextLeavesTapsToTheButton) {
@@ -186,11 +194,34 @@ TEST_F(LabelTest, AGrowingLabelDrawsFromItsRestingGlyphsAndAPrimedOneFindsThemRe
     EXPECT_GT(glyphs.Rasterised(), primed) << "held at 0.7, the label is sharp at that size";
     render::Image held = display->DrawToImage(640, 360);
     DestroyImmediate(canvas);
-    auto again = MakeCanvas(640, 360);
-    auto fresh = MakeLabel(again, {500, 160}, "Goal not reached");
-    fresh->outline = true;
-    fresh->transform().localScale = {0.7f, 0.7f, 1};
-    EXPECT_TRUE(display->DrawToImage(640, 360).pixels == held.pixels);
+    EXPECT_TRUE(DrawnAlone({500, 160}, "Goal not reached", 0.7f).pixels == held.pixels);
+}
+
+TEST_F(LabelTest, ALabelPrimedForItsBounceFindsEveryPassingSizeAndDrawsAsBefore) {
+    auto canvas = MakeCanvas(640, 360);
+    auto label = MakeLabel(canvas, {300, 80}, "");
+    label->outline = true;
+    text::GlyphCache& glyphs = display->Glyphs();
+    label->object().SetActive(false);
+    display->DrawToImage(640, 360);
+    label->PrimeGlyphsOver("3X", 0.6f, 1.4f);
+    while (glyphs.RasteriseAhead(4, std::chrono::seconds(10)) > 0) {
+    }
+    long primed = glyphs.Rasterised();
+    label->SetText("3X");
+    label->object().SetActive(true);
+    // Never holding its scale, the label draws each size it passes, the ends of the bounce included.
+    for (int step = 0; step <= 80; ++step) {
+        float scale = 0.6f + 0.01f * static_cast<float>(step);
+        label->transform().localScale = {scale, scale, 1};
+        display->DrawToImage(640, 360);
+    }
+    EXPECT_EQ(glyphs.Rasterised(), primed) << "every passing size was rasterised ahead";
+    label->transform().localScale = {0.83f, 0.83f, 1};
+    render::Image bounced = display->DrawToImage(640, 360);
+    DestroyImmediate(canvas);
+    // The same label never primed, first drawn at that scale: the priming left the size it rests at alone.
+    EXPECT_TRUE(DrawnAlone({300, 80}, "3X", 0.83f).pixels == bounced.pixels);
 }
 
 TEST_F(LabelTest, ATextPrimedForAHiddenLabelIsReadyWhenTheLabelShowsIt) {

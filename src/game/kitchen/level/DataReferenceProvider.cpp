@@ -76,9 +76,16 @@ void PrepareKitchenBarks() {
     auto manager = TooltipManager::instance.TryGet();
     if (!manager) return;
     int bubbles = 0;
+    List<std::string> keys;
     for (const auto& seat : FindObjectsOfType<KitchenCustomer>(true))
-        if (seat->tooltip && seat->tooltip->type == TooltipType::Bark) ++bubbles;
+        if (seat->tooltip && seat->tooltip->type == TooltipType::Bark) {
+            ++bubbles;
+            for (auto& key : seat->randomServedHappyBark.SimpleBarkKeys())
+                if (!keys.Contains(key)) keys.Add(key);
+        }
     manager->Reserve(TooltipType::Bark, bubbles);
+    // Their lines, which a seat's bubble first draws in the frames after a serve.
+    manager->PrimeTexts(TooltipType::Bark, keys);
 }
 
 } // namespace

@@ -63,6 +63,13 @@ std::string RandomBark::GetSimpleRandomBark() const {
     return Numbered(keyPrefix, simpleBarkCount);
 }
 
+List<std::string> RandomBark::SimpleBarkKeys() const {
+    List<std::string> keys;
+    for (int number = 1; number <= simpleBarkCount; ++number)
+        keys.Add(keyPrefix + (number < 10 ? "0" : "") + std::to_string(number));
+    return keys;
+}
+
 // ---- The diners ----
 
 void ResturantCustomer::OnEnable() {

@@ -20,6 +20,8 @@ struct RandomBark {
     std::string GetRandomBark() const;
     /// `keyPrefix` and a number from 1 to `simpleBarkCount`.
     std::string GetSimpleRandomBark() const;
+    /// Every key `GetSimpleRandomBark` can give.
+    List<std::string> SimpleBarkKeys() const;
     /// Both draw from the barks' own sequence: how long a player idles on the hub leaves the game's draws alone.
     static RandomStream& Draws();
     /// Seeds that sequence while a scene loads, before its first bark, unless a bark has drawn from it already.

@@ -181,6 +181,21 @@ void TooltipController::SetText(const TooltipArgs& args) {
     if (tooltipText) tooltipText->SetText(WithPlayerName(text));
 }
 
+void TooltipController::PrimeTexts(const List<std::string>& keys) const {
+    if (!tooltipText || !animator || tooltipType == TooltipType::Tutorial) return;
+    // The bubble grows from nothing through 108% of the size it shows at (its smooth curve overshoots that a little)
+    // and shrinks out through 104%; idle, it stands at nothing, so it is put at its shown size for the measure.
+    constexpr float Least = 0.01f, Most = 1.15f;
+    auto& scale = animator->object().transform().localScale;
+    Vec3 idle = scale;
+    scale = {1, 1, 1};
+    // A value filled in at the show is not known here: its glyphs are left to the show.
+    for (const auto& key : keys)
+        tooltipText->PrimeGlyphsOver(
+            WithPlayerName(Replace(LocalizationManager::GetTranslation(key, TextSet), "{[value1]}", "")), Least, Most);
+    scale = idle;
+}
+
 void TooltipController::SetTutorialText(const TooltipArgs& args) {
     auto ftue = FtueSettings();
     bool kitchen = OnKitchenScreen();

@@ -38,6 +38,9 @@ public:
     /// The plain translation of the key, without markup, substitutions or callbacks.
     void ShowWithText(const TooltipArgs& args);
     void SetAnchors(Direction direction);
+    /// Queues for rasterising ahead the glyphs of the texts of these keys, as `Init` sets them, at every size the
+    /// bubble passes as it grows in and out: until its scale has held once it draws each passing size.
+    void PrimeTexts(const List<std::string>& keys) const;
     void ForcedClose();
     void ClickClose();
     void OtherOpenClose();

@@ -100,6 +100,15 @@ void TooltipManager::Reserve(TooltipType type, int count) {
     }
 }
 
+void TooltipManager::PrimeTexts(TooltipType type, const List<std::string>& keys) const {
+    for (const auto& pooled : tooltips) {
+        auto controller = pooled ? pooled->GetComponent<TooltipController>() : Ref<TooltipController>{};
+        if (!controller || controller->tooltipType != type) continue;
+        controller->PrimeTexts(keys);
+        return;
+    }
+}
+
 Vec3 TooltipManager::TakeShowScale() {
     Vec3 scale = w > 0 && h > 0 ? Vec3{w, h, 1} : Vec3{1, 1, 1};
     w = h = -1;

@@ -85,6 +85,9 @@ public:
     /// Makes idle tooltips of that kind until the pool holds `count` of them, live or idle: made while a scene
     /// loads, so that a showing takes one instead of instantiating it in the frame it shows.
     void Reserve(TooltipType type, int count);
+    /// Queues for rasterising ahead the glyphs of these texts as a bubble of that kind shows them, growing in and
+    /// out (`TooltipController::PrimeTexts`); the pooled bubbles are alike, so one of them stands for all.
+    void PrimeTexts(TooltipType type, const List<std::string>& keys) const;
     Ref<Object> GetTooltipPrefab(TooltipType type) const;
     /// Starts the exit of every other live tooltip that closes when another opens.
     void TooltipOpened(const Ref<TooltipController>& controller);

@@ -218,6 +218,22 @@ void KitchenScreenController::InitFillData() {
     if (buttons.Count() > 2 && buttons[2]) buttons[2]->ResetTimerAlert();
     if (RedAlertGroup) RedAlertGroup->alpha = 0;
     timerTickElapse = 0;
+    // A frame on, once the HUD's canvas has been placed on the screen: the glyphs are queued at the sizes drawn.
+    RunLater([this] { PrimeHudGlyphs(); });
+}
+
+void KitchenScreenController::PrimeHudGlyphs() {
+    // The clock counts down its minutes and seconds, the goals count up to their targets and the guests down. The
+    // labels stand still, at their own size: the size they rest at is left to their drawing.
+    auto digits = [](const Ref<Label>& label, const char* characters) {
+        if (label) label->PrimeGlyphsOver(characters, 1, 1);
+    };
+    digits(timerText, "0123456789:");
+    digits(currentGoalText, "0123456789/");
+    digits(customerText, "0123456789");
+    if (_levelGoalsData.subGoalType != GOALTYPE::NA) digits(subGoalText, "0123456789/");
+    if (_levelGoalsData.tertiaryGoalType != GOALTYPE::NA) digits(tertiaryGoalText, "0123456789/");
+    PrimeComboTextGlyphs();
 }
 
 void KitchenScreenController::ShowSubPanel(GOALTYPE kind, int count, const SubPanel& parts) {

@@ -75,6 +75,11 @@ public:
     void InitKitchenUI();
     /// Shows the loaded level's clock, guests and goals at their start values.
     void InitFillData();
+    /// Queues for rasterising ahead the glyphs the HUD's counts and the combo's serve pop-up will draw, which the
+    /// level's first frames would otherwise rasterise as each first shows.
+    void PrimeHudGlyphs();
+    /// The combo's serve pop-up's multipliers at every size its bounce passes.
+    void PrimeComboTextGlyphs();
     void SetCombobarUnlockText();
     void OnLevelCompleted(bool won);
 

@@ -13,7 +13,12 @@
 #include "game/kitchen/level/ui/PowerupUIController.h"
 #include "game/ui/framework/presentation/audio/AudioController.h"
 
+#include <set>
+
 namespace {
+
+/// How far the serve pop-up's bounce takes its scale either way, as a part of its own.
+constexpr float ComboTextPunch = 0.4f;
 
 ComboBarHandler* ComboBar() {
     auto manager = GameManager::instance.TryGet();
@@ -95,13 +100,36 @@ void KitchenScreenController::CustomerServed(int phaseEffect) {
         auto textObject = Ref(&comboText->object());
         textObject->SetActive(true);
         textObject->transform().localScale = {1, 1, 1};
-        Tween::PunchScale(textObject, {0.4f, 0.4f, 0.4f}, 0.7f, 5, 0.5f).OnComplete([this] { ComboTextAnimEnd(); });
+        Tween::PunchScale(textObject, {ComboTextPunch, ComboTextPunch, ComboTextPunch}, 0.7f, 5, 0.5f)
+            .OnComplete([this] { ComboTextAnimEnd(); });
     } else if (comboText) {
         comboText->object().SetActive(false);
     }
     if (comboBarVFX)
         for (auto& particles : comboBarVFX->GetComponentsInChildren<ParticleSystem>(true))
             if (particles) particles->Play();
+}
+
+void KitchenScreenController::PrimeComboTextGlyphs() {
+    auto bar = ComboBar();
+    if (!bar || !comboText) return;
+    // The pop-up bounces from its own size on every serve and never rests, so each size it passes is drawn: the
+    // multipliers the tiers' serve phases can show, at all of those sizes.
+    std::set<int> values;
+    auto add = [&](const ComboTier& tier) {
+        for (const ServePhase* phase :
+             {&tier.defaultTime, &tier.orderTimeBonus1, &tier.orderTimeBonus2, &tier.orderTimeBonus3})
+            if (phase->phaseVFXValue != 0) values.insert(phase->phaseVFXValue);
+    };
+    for (const auto& state : bar->comboTierList)
+        add(state.tier);
+    for (const auto& tier : bar->comboTierListDefault)
+        add(tier);
+    // The bounce starts from a scale of 1, whatever the pop-up's scale is now.
+    float scale = comboText->object().transform().localScale.x;
+    if (!(scale > 0)) return;
+    for (int value : values)
+        comboText->PrimeGlyphsOver(ToText(value) + "X", (1 - ComboTextPunch) / scale, (1 + ComboTextPunch) / scale);
 }
 
 void KitchenScreenController::ComboTextAnimEnd() {
