@@ -7,7 +7,6 @@
 #include "engine/draw/Convert.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Renderable.h"
-#include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Object.h"
@@ -498,29 +497,6 @@ public:
 };
 
 } // namespace
-
-Vec2 DrawOrder::View::ToWorld(Vec2 screen) const {
-    if (pixels || !camera) return screen;
-    return camera->ScreenToWorldPoint(screen);
-}
-
-Vec2 DrawOrder::View::ToScreen(Vec2 world) const {
-    if (pixels || !camera) return world;
-    return camera->WorldToScreenPoint(world);
-}
-
-Affine2 DrawOrder::View::WorldToClip() const {
-    if (pixels || !camera) {
-        Vec2 s = Screen::Size();
-        return {2 / s.x, 0, 0, 2 / s.y, -1, -1};
-    }
-    return camera->View();
-}
-
-float DrawOrder::View::PixelsPerUnit() const {
-    if (pixels || !camera) return 1;
-    return 1 / camera->UnitsPerPixel();
-}
 
 DrawOrder DrawOrder::Build() {
     DrawOrder order;
