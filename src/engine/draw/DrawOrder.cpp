@@ -7,7 +7,6 @@
 #include "engine/draw/Convert.h"
 #include "engine/draw/Display.h"
 #include "engine/draw/Renderable.h"
-#include "engine/draw/Screen.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Object.h"
@@ -19,6 +18,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -498,29 +498,6 @@ public:
 
 } // namespace
 
-Vec2 DrawOrder::View::ToWorld(Vec2 screen) const {
-    if (pixels || !camera) return screen;
-    return camera->ScreenToWorldPoint(screen);
-}
-
-Vec2 DrawOrder::View::ToScreen(Vec2 world) const {
-    if (pixels || !camera) return world;
-    return camera->WorldToScreenPoint(world);
-}
-
-Affine2 DrawOrder::View::WorldToClip() const {
-    if (pixels || !camera) {
-        Vec2 s = Screen::Size();
-        return {2 / s.x, 0, 0, 2 / s.y, -1, -1};
-    }
-    return camera->View();
-}
-
-float DrawOrder::View::PixelsPerUnit() const {
-    if (pixels || !camera) return 1;
-    return 1 / camera->UnitsPerPixel();
-}
-
 DrawOrder DrawOrder::Build() {
     DrawOrder order;
     Build(order);
@@ -611,6 +588,10 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     };
     static std::vector<Made> made;
     static std::vector<std::size_t> sorted;
+    /// Where each of the last collection's units stands among this one's made units, or npos when it is not kept.
+    static std::vector<std::size_t> keptAt;
+    static std::vector<std::size_t> keptSorted, freshSorted;
+    constexpr auto npos = static_cast<std::size_t>(-1);
     static std::vector<int> viewMap;
     static std::vector<int> fadeShift;
     c.Reset();
@@ -629,6 +610,7 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     order.kept.colliders.clear();
     order.kept.pieces.clear();
     order.kept.units.clear();
+    order.kept.unitsDrawn.clear();
     order.kept.pieceViews.clear();
     order.collected = !hitsOnly;
     order.collectedStructure = object_detail::Structure();
@@ -638,6 +620,7 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     c.was = keep ? &was : nullptr;
     c.faded = false;
     viewMap.assign(was.views.size(), -1);
+    keptAt.assign(keep ? was.units.size() : 0, npos);
     fadeShift.clear();
     std::size_t next = 0;
     bool faded = false;
@@ -670,14 +653,24 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
         const Piece* stale = old;
         if (old && (old->stamp != piece.stamp || old->stale)) old = nullptr;
         // Its subtree stands, so the components it watched are all there: the settings they hold decide. A group that
-        // only faded keeps it, its alphas multiplied again once the order is made.
+        // only faded keeps it, its alphas multiplied again once the order is made. The watches are carried over as
+        // they are read, and dropped again when one of them changed.
+        bool pieceFaded = false;
         for (std::size_t i = 0; old && i < old->watchCount; ++i) {
             const Watch& w = was.watches[old->firstWatch + i];
             Watch now = Read(w.kind, w.component);
+            Watch& carried = order.kept.watches.emplace_back(w);
             if (now == w) continue;
-            if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) old = nullptr;
+            if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) {
+                old = nullptr;
+                order.kept.watches.resize(piece.firstWatch);
+                break;
+            }
+            carried.alpha = now.alpha;
+            pieceFaded = true;
         }
         if (old) {
+            faded = faded || pieceFaded;
             // The views it asks for, in its order: those no piece before asked for are added as its walk would.
             // A view found already in this collection is where it was found: most pieces ask for the world's alone.
             for (std::size_t i = old->firstView; i < old->firstView + old->viewCount; ++i) {
@@ -692,14 +685,6 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
             }
             int watchShift = static_cast<int>(piece.firstWatch) - static_cast<int>(old->firstWatch);
             int shift = static_cast<int>(piece.firstFade) - static_cast<int>(old->firstFade);
-            for (std::size_t i = old->firstWatch; i < old->firstWatch + old->watchCount; ++i) {
-                Watch& w = order.kept.watches.emplace_back(was.watches[i]);
-                if (w.kind != Watch::Kind::Group) continue;
-                float alpha = static_cast<const CanvasGroup*>(w.component)->alpha;
-                if (alpha == w.alpha) continue;
-                w.alpha = alpha;
-                faded = true;
-            }
             for (std::size_t i = old->firstFade; i < old->firstFade + old->fadeCount; ++i) {
                 Fade f = was.fades[i];
                 if (f.from >= 0) f.from += shift;
@@ -717,8 +702,10 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
                 b.firstFade = static_cast<std::size_t>(static_cast<int>(b.firstFade) + shift);
                 order.kept.branches.push_back(b);
             }
-            for (std::size_t u = old->firstUnit; u < old->firstUnit + old->unitCount; ++u)
+            for (std::size_t u = old->firstUnit; u < old->firstUnit + old->unitCount; ++u) {
+                keptAt[u] = made.size();
                 made.push_back({was.units[u].key, u, index, false});
+            }
             piece.objects = old->objects;
         } else {
             c.StartPiece(&order.kept.pieceViews);
@@ -769,16 +756,47 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     if (hitsOnly)
         for (std::size_t u = 0; u < c.used; ++u)
             made.push_back({c.units[u].key, u, 0, true});
-    // Units sort by key, then in the order the walk made them: a total order, so an unstable sort keeps it.
-    sorted.clear();
-    for (std::size_t i = 0; i < made.size(); ++i)
-        sorted.push_back(i);
-    std::sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
+    // Units sort by key, then in the order the walk made them: a total order, so any sort gives the one sequence.
+    auto before = [&](std::size_t a, std::size_t b) {
         const render::SortKey &ka = made[a].key, &kb = made[b].key;
         if (ka.layer != kb.layer) return ka.layer < kb.layer;
         if (ka.order != kb.order) return ka.order < kb.order;
         return a < b;
-    });
+    };
+    sorted.clear();
+    // The kept units, taken in the order they were drawn, mostly stand in order still (their keys are as they were,
+    // and their pieces come as they came): then only the units made afresh are sorted, and the two merged.
+    bool merged = false;
+    if (keep) {
+        keptSorted.clear();
+        merged = true;
+        for (std::size_t u : was.unitsDrawn) {
+            std::size_t at = keptAt[u];
+            if (at == npos) continue;
+            if (!keptSorted.empty() && !before(keptSorted.back(), at)) {
+                merged = false;
+                break;
+            }
+            keptSorted.push_back(at);
+        }
+    }
+    if (merged) {
+        freshSorted.clear();
+        for (std::size_t i = 0; i < made.size(); ++i)
+            if (made[i].fresh) freshSorted.push_back(i);
+        // Every unit made is either kept, once, or fresh.
+        merged = freshSorted.size() + keptSorted.size() == made.size();
+    }
+    if (merged) {
+        std::sort(freshSorted.begin(), freshSorted.end(), before);
+        std::merge(freshSorted.begin(), freshSorted.end(), keptSorted.begin(), keptSorted.end(),
+                   std::back_inserter(sorted), before);
+    } else {
+        for (std::size_t i = 0; i < made.size(); ++i)
+            sorted.push_back(i);
+        std::sort(sorted.begin(), sorted.end(), before);
+    }
+    if (!hitsOnly) order.kept.unitsDrawn.assign(sorted.begin(), sorted.end());
     order.views.assign(c.views.begin(), c.views.end());
     order.mainCamera = c.MainCamera();
     if (!hitsOnly) order.kept.units.resize(made.size());

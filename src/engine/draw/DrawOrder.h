@@ -167,6 +167,8 @@ public:
         std::vector<const Collider2D*> colliders;
         std::vector<Piece> pieces;
         std::vector<KeptUnit> units;
+        /// The units' indices (into `units`) in the order they are drawn.
+        std::vector<std::size_t> unitsDrawn;
         std::vector<int> pieceViews;
         std::vector<Branch> branches;
     };
