@@ -43,8 +43,10 @@ TEST(ShapeCache, AnotherChainOrAFaceAddedShapesTheTextAgainWithTheFontsAsTheySta
     EXPECT_NE(after, before);
     EXPECT_NE(Width(*after), Width(*before));
 
+    // As many faces as the first chain: only which chain it is tells them apart.
     text::FontSet other;
     other.Add(DejaVu);
+    other.Add(Quicksand);
     auto shaped = cache.Shape(text, other);
     EXPECT_EQ(&shaped->Fonts(), &other) << "a shape refers to the chain it was made with";
     EXPECT_EQ(cache.Count(), 1u) << "the other chain's shapes went";
