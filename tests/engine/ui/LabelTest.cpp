@@ -29,6 +29,21 @@ protected:
         label->transform().localScale = {scale, scale, 1};
         return display->DrawToImage(640, 360);
     }
+    /// An outlined label built hidden on a canvas already placed on the screen, as a popup built ahead is.
+    Ref<Label> HiddenOutlined(const Ref<Object>& canvas, Vec2 size, std::string markup) {
+        auto label = MakeLabel(canvas, size, std::move(markup));
+        label->outline = true;
+        label->object().SetActive(false);
+        display->DrawToImage(640, 360);
+        return label;
+    }
+    /// Rasterises every glyph queued ahead; answers how many the cache has rasterised in all.
+    long RasteriseQueued() {
+        text::GlyphCache& glyphs = display->Glyphs();
+        while (glyphs.RasteriseAhead(4, std::chrono::seconds(10)) > 0) {
+        }
+        return glyphs.Rasterised();
+    }
 };
 
 TEST_F(LabelTest, TapOnALinkRaisesItsIdAndPlainTextLeavesTapsToTheButton) {
@@ -169,17 +184,12 @@ TEST_F(LabelTest, CameraCanvasTakesTapsThroughItsCamera) {
 
 TEST_F(LabelTest, AGrowingLabelDrawsFromItsRestingGlyphsAndAPrimedOneFindsThemReady) {
     auto canvas = MakeCanvas(640, 360);
-    auto label = MakeLabel(canvas, {500, 160}, "Goal not reached");
-    label->outline = true;
     text::GlyphCache& glyphs = display->Glyphs();
     // Built hidden, as a popup built ahead is: its glyphs are queued, then rasterised a few at a time.
-    label->object().SetActive(false);
-    display->DrawToImage(640, 360); // the canvas placed on the screen, as the game's is
+    auto label = HiddenOutlined(canvas, {500, 160}, "Goal not reached");
     label->PrimeGlyphs("0123");
     EXPECT_GT(glyphs.QueuedAhead(), 0u);
-    while (glyphs.RasteriseAhead(4, std::chrono::seconds(10)) > 0) {
-    }
-    long primed = glyphs.Rasterised();
+    long primed = RasteriseQueued();
     label->object().SetActive(true);
     display->DrawToImage(640, 360);
     EXPECT_EQ(glyphs.Rasterised(), primed) << "the first drawing rasterises nothing";
@@ -199,15 +209,10 @@ TEST_F(LabelTest, AGrowingLabelDrawsFromItsRestingGlyphsAndAPrimedOneFindsThemRe
 
 TEST_F(LabelTest, ALabelPrimedForItsBounceFindsEveryPassingSizeAndDrawsAsBefore) {
     auto canvas = MakeCanvas(640, 360);
-    auto label = MakeLabel(canvas, {300, 80}, "");
-    label->outline = true;
     text::GlyphCache& glyphs = display->Glyphs();
-    label->object().SetActive(false);
-    display->DrawToImage(640, 360);
+    auto label = HiddenOutlined(canvas, {300, 80}, "");
     label->PrimeGlyphsOver("3X", 0.6f, 1.4f);
-    while (glyphs.RasteriseAhead(4, std::chrono::seconds(10)) > 0) {
-    }
-    long primed = glyphs.Rasterised();
+    long primed = RasteriseQueued();
     label->SetText("3X");
     label->object().SetActive(true);
     // Never holding its scale, the label draws each size it passes, the ends of the bounce included.
