@@ -46,6 +46,8 @@ void AnalyticsManager::SetParams(SharedAnalyticsParams given) {
 std::string AnalyticsManager::GetParameterAsString() const {
     if (!_parameters) return {};
     std::string text;
+    // Room for a usual event's line at once rather than grown as it is written.
+    text.reserve(256);
     for (const auto& [key, value] : *_parameters) {
         if (!text.empty()) text += ", ";
         text += '[';
