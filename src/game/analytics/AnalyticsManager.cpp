@@ -16,8 +16,8 @@ bool AnalyticsManager::IsInitialized() {
     return AnalyticsServiceWrapper::IsInitialized();
 }
 
-Event<std::string, std::string>& AnalyticsManager::OnLogEvent() {
-    static Event<std::string, std::string> _onLogEventAction;
+Event<const std::string&, const std::string&>& AnalyticsManager::OnLogEvent() {
+    static Event<const std::string&, const std::string&> _onLogEventAction;
     return _onLogEventAction;
 }
 
