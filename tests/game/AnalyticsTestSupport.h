@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -77,12 +78,12 @@ public:
         ++checks;
         pendingCheck = std::move(onDone);
     }
-    void LogEvent(std::string_view name, const platform::EventParameters& parameters) override {
+    void LogEvent(std::string_view name, platform::EventParameters parameters) override {
         if (failNextLog) {
             failNextLog = false;
             throw Error("the service refused the event");
         }
-        events.push_back({std::string(name), parameters});
+        events.push_back({std::string(name), std::move(parameters)});
     }
     void SetUserProperty(std::string_view name, std::string_view value) override {
         properties.emplace_back(std::string(name), std::string(value));

@@ -16,8 +16,8 @@ bool AnalyticsManager::IsInitialized() {
     return AnalyticsServiceWrapper::IsInitialized();
 }
 
-Event<std::string, std::string>& AnalyticsManager::OnLogEvent() {
-    static Event<std::string, std::string> _onLogEventAction;
+Event<const std::string&, const std::string&>& AnalyticsManager::OnLogEvent() {
+    static Event<const std::string&, const std::string&> _onLogEventAction;
     return _onLogEventAction;
 }
 
@@ -46,6 +46,8 @@ void AnalyticsManager::SetParams(SharedAnalyticsParams given) {
 std::string AnalyticsManager::GetParameterAsString() const {
     if (!_parameters) return {};
     std::string text;
+    // Room for a usual event's line at once rather than grown as it is written.
+    text.reserve(256);
     for (const auto& [key, value] : *_parameters) {
         if (!text.empty()) text += ", ";
         text += '[';

@@ -42,8 +42,8 @@ public:
     static void Reset();
 
     /// Listeners see each logged event's name and parameter text before it is sent or kept.
-    static Event<std::string, std::string>& OnLogEvent();
-    using EventAction = std::function<void(std::string eventName, std::string parameters)>;
+    static Event<const std::string&, const std::string&>& OnLogEvent();
+    using EventAction = std::function<void(const std::string& eventName, const std::string& parameters)>;
     static ListenerId SetEventAction(EventAction listener) { return OnLogEvent().Add(std::move(listener)); }
     static void RemoveEventAction(ListenerId listener) { OnLogEvent().Remove(listener); }
 

@@ -37,6 +37,11 @@ bool IsDigitsBeyondDouble(const std::string& text, double d) {
 }
 
 platform::EventValue ServiceValue(const AnalyticsValue& value) {
+    // A whole number of up to 15 digits reads back from its text as the double that holds it exactly.
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+        constexpr std::int64_t below = 1'000'000'000'000'000;
+        if (*whole > -below && *whole < below) return static_cast<double>(*whole);
+    }
     std::string text = AnalyticsValueText(value);
     double d = 0;
     if (TryParseDouble(text, d)) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace local {
@@ -162,8 +163,8 @@ void LocalReporting::Poll() {
     answers.Poll();
 }
 
-void LocalReporting::LogEvent(std::string_view name, const platform::EventParameters& parameters) {
-    Queue({clock.UtcNow(), std::string(name), parameters, false, {}});
+void LocalReporting::LogEvent(std::string_view name, platform::EventParameters parameters) {
+    Queue({clock.UtcNow(), std::string(name), std::move(parameters), false, {}});
 }
 
 void LocalReporting::SetUserProperty(std::string_view name, std::string_view value) {

@@ -44,7 +44,7 @@ public:
     LocalReporting& operator=(const LocalReporting&) = delete;
 
     void CheckDependencies(std::function<void(bool available, const std::string& status)> onDone) override;
-    void LogEvent(std::string_view name, const platform::EventParameters& parameters) override;
+    void LogEvent(std::string_view name, platform::EventParameters parameters) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
     void Poll() override;
 

@@ -22,7 +22,8 @@ public:
 
     /// onDone(available, status name) runs once, inside a later Poll.
     virtual void CheckDependencies(std::function<void(bool available, const std::string& status)> onDone) = 0;
-    virtual void LogEvent(std::string_view name, const EventParameters& parameters) = 0;
+    /// The service keeps the parameters it is handed: a caller gives up its own.
+    virtual void LogEvent(std::string_view name, EventParameters parameters) = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
     virtual void Poll() = 0;
 };

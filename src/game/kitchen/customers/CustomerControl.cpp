@@ -43,6 +43,7 @@
 #include "game/ui/tooltips/TooltipManager.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 REGISTER(CustomerControl)
@@ -92,13 +93,35 @@ List<std::string> SplitRecipe(const std::string& recipe) {
     return out;
 }
 
-/// The recipe text read as a set of stations; none of its names unknown.
-std::optional<Stations> RecipeStations(const std::string& recipe) {
+/// One station name of a recipe, blanks left out, as a station; an unknown name none.
+std::optional<Stations> RecipeStation(std::string_view part) {
+    std::string without;
+    if (part.find(' ') != std::string_view::npos) {
+        for (char c : part)
+            if (c != ' ') without += c;
+        part = without;
+    }
+    // Most names are a member's own, found without a copy; the rest (a number, other blanks) are parsed.
+    const auto names = EnumTable<Stations>::names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == part) return EnumTable<Stations>::values[i];
+    Stations s{};
+    if (!TryParseEnum(part, s)) return std::nullopt;
+    return s;
+}
+
+/// The recipe text read as a set of stations; none of its names unknown. Read in place: a seat reads the recipes
+/// of its orders at every serve.
+std::optional<Stations> RecipeStations(std::string_view recipe) {
     std::int32_t bits = 0;
-    for (const auto& name : SplitRecipe(recipe)) {
-        Stations s{};
-        if (!TryParseEnum(name, s)) return std::nullopt;
-        bits |= ToInt(s);
+    while (!recipe.empty()) {
+        auto comma = recipe.find(',');
+        auto part = recipe.substr(0, comma);
+        recipe = comma == std::string_view::npos ? std::string_view() : recipe.substr(comma + 1);
+        if (part.find_first_not_of(' ') == std::string_view::npos) continue;
+        auto station = RecipeStation(part);
+        if (!station) return std::nullopt;
+        bits |= ToInt(*station);
     }
     return static_cast<Stations>(bits);
 }

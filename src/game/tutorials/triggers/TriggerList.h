@@ -4,6 +4,7 @@
 #include "game/kitchen/customers/CustomerTypeData.h"
 #include "game/ui/screens/Screens.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -103,6 +104,8 @@ struct Trigger {
     bool ifCanTriggerAgain = false;
     float delayInSeconds = 0;
     List<Condition> conditions;
+    /// Where the manager last found this rule's fired state among its states; not part of the stored rule.
+    mutable std::size_t statePlace = static_cast<std::size_t>(-1);
 
     /// Only evaluates: marking and announcing are the trigger manager's.
     bool Check(const TriggerManager* manager, const TriggerData& context) const;

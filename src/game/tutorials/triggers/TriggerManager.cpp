@@ -57,6 +57,22 @@ CustomerType TypeOf(const CustomerControl& customer) {
     return customer.GetCustomer().customerTypeName;
 }
 
+/// A rule's fired state among the states: at the place it was last found while its name is still there, else
+/// searched for by name and its place kept. A check reads every rule's state and stores it back.
+bool* StateOf(Dict<std::string, bool>& states, const Trigger::Trigger& trigger) {
+    const auto first = states.begin();
+    const auto count = static_cast<std::size_t>(states.end() - first);
+    if (trigger.statePlace < count) {
+        auto& entry = first[static_cast<std::ptrdiff_t>(trigger.statePlace)];
+        if (entry.first == trigger.triggerID) return &entry.second;
+    }
+    bool* state = states.Find(trigger.triggerID);
+    if (!state) return nullptr;
+    for (auto at = first; at != states.end(); ++at)
+        if (&at->second == state) trigger.statePlace = static_cast<std::size_t>(at - first);
+    return state;
+}
+
 /// Whether the saved lists read as exactly these states, in their order: what `Get` would build from them.
 bool Holds(const SerializableDictionaryStringBool& saved, const Dict<std::string, bool>& states) {
     std::size_t count = std::min(saved.keys.size(), saved.values.size());
@@ -177,7 +193,7 @@ bool TriggerManager::LoadStates(Dict<std::string, bool>& states) {
     bool save = MigrateLegacyStates(_uiSaveData->triggerStates, list, states);
     // A rule the states do not name yet starts unfired; each rule's state is looked up once.
     for (auto& trigger : list) {
-        if (const bool* state = states.Find(trigger.triggerID)) {
+        if (const bool* state = StateOf(states, trigger)) {
             trigger.ifTriggered = *state;
         } else {
             states.Add(trigger.triggerID, false);
@@ -189,8 +205,12 @@ bool TriggerManager::LoadStates(Dict<std::string, bool>& states) {
 }
 
 void TriggerManager::StoreStates(const List<Trigger::Trigger>& list, Dict<std::string, bool>& states, bool joinQueued) {
-    for (const auto& trigger : list)
-        states.Set(trigger.triggerID, trigger.ifTriggered);
+    for (const auto& trigger : list) {
+        if (bool* state = StateOf(states, trigger))
+            *state = trigger.ifTriggered;
+        else
+            states.Add(trigger.triggerID, trigger.ifTriggered);
+    }
     if (_uiSaveData) {
         // Lists that already hold these states, of one length each, are what setting them would write.
         auto& saved = _uiSaveData->tutStatusDictionary;

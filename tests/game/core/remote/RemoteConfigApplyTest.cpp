@@ -99,7 +99,7 @@ public:
     void CheckDependencies(std::function<void(bool, const std::string&)> onDone) override {
         answer = std::move(onDone);
     }
-    void LogEvent(std::string_view, const platform::EventParameters&) override {}
+    void LogEvent(std::string_view, platform::EventParameters) override {}
     void SetUserProperty(std::string_view, std::string_view) override {}
     void Poll() override {}
 };

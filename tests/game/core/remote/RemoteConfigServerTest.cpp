@@ -23,7 +23,7 @@ namespace {
 class AvailableAnalytics : public platform::AnalyticsService {
 public:
     void CheckDependencies(std::function<void(bool, const std::string&)> onDone) override { onDone(true, "Available"); }
-    void LogEvent(std::string_view, const platform::EventParameters&) override {}
+    void LogEvent(std::string_view, platform::EventParameters) override {}
     void SetUserProperty(std::string_view, std::string_view) override {}
     void Poll() override {}
 };

@@ -216,6 +216,18 @@ TEST_F(TriggerManagerTest, ACheckReadsStatesSavedSinceTheLastOne) {
     manager->ChangeScreen(Screens::Resturant);
     EXPECT_EQ(fired, (std::vector<std::string>{"hub", "menu", "menu", "hub", "menu"}));
     EXPECT_TRUE(SavedFired("hub"));
+
+    // The same states saved in the other order, "hub" unfired: each rule reads its own, wherever it now stands.
+    auto current = saved.Get();
+    Dict<std::string, bool> reversed;
+    for (auto at = current.end(); at != current.begin();) {
+        --at;
+        reversed.Add(at->first, at->first != "hub" && at->second);
+    }
+    saved.Set(reversed);
+    manager->ChangeScreen(Screens::Resturant);
+    EXPECT_EQ(fired, (std::vector<std::string>{"hub", "menu", "menu", "hub", "menu", "hub"}));
+    EXPECT_TRUE(SavedFired("menu"));
 }
 
 TEST_F(TriggerManagerTest, AStateAListenerSetsDuringThePassHolds) {

@@ -136,7 +136,7 @@ void QelDebug::Init() {
         });
         state.drain = RunRoutine(DrainEveryFrame());
         state.analytics = AnalyticsManager::SetEventAction(
-            [](std::string eventName, std::string parameters) { AnalyticsLog(eventName, parameters); });
+            [](const std::string& eventName, const std::string& parameters) { AnalyticsLog(eventName, parameters); });
     } catch (...) { // NOLINT(bugprone-empty-catch): the log cannot report its own set-up failing
         // Hooks that were installed stay; the rest are not tried again.
     }

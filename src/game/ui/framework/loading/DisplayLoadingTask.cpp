@@ -20,7 +20,7 @@ void DisplayLoadingTask::OnEnable() {
     case LoadingState::STATIC: StartRoutine(DelayedEnable(0)); break;
     case LoadingState::PROGRESSBAR:
         eventListener = AnalyticsManager::SetEventAction(
-            [self = Ref<DisplayLoadingTask>(this)](std::string eventName, std::string parameters) {
+            [self = Ref<DisplayLoadingTask>(this)](const std::string& eventName, const std::string& parameters) {
                 if (self) self->DisplayCurrentLoadingText(eventName, parameters);
             });
         listening = true;
