@@ -238,9 +238,6 @@ void GameBootstrap::Launch(const GamePlatform& platform) {
     // The scenes a returning player's launch passes through after the splash, with their templates, are parsed on a
     // worker while the splash shows, so that their loads only build.
     SceneLoader::ParseScenesAhead({"IntroMenuScene", "AssetLoaderScene", "IntermediateScene", "Game_UI_Scene"});
-    // The content network's catalog, which the asset loader asks about the scene it enters, answers meanwhile too:
-    // the asset loader then goes on in its first frame.
-    AddressableService::FetchCatalogAhead();
     for (std::string name : {std::string("audio/") + AudioObject, std::string("framework/") + LoadingObject,
                              std::string("framework/") + EffectsObject}) {
         auto object = SceneLoader::Instantiate("ui/" + name);
