@@ -186,8 +186,8 @@ void AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
     // A scene that ships names pages of the content folder, which need no catalog.
     if (!SceneLoader::ContentFolder().empty() && std::filesystem::exists(SceneLoader::ScenePath(scene))) return;
     try {
-        // A catalog that has loaded already (fetched ahead at the launch) names the files itself: its reads need no
-        // confirming.
+        // A catalog that has loaded already (asked for as the login decided to play) names the files itself: its
+        // reads need no confirming.
         std::unique_ptr<const platform::ContentDelivery> kept;
         if (!state.catalogLoaded) {
             kept = state.delivery->KeptCatalog(state.catalogUrl);
