@@ -48,6 +48,7 @@ void Scrollbar::Set(float v, bool notify) {
 }
 
 void Scrollbar::OnEnable() {
+    Selectable::OnEnable();
     value = Clamp01(value);
     size = Clamp01(size);
     UpdateVisuals();

@@ -144,6 +144,12 @@ void Selectable::OnPointerExit(PointerEvent&) {
     pointerInside = false;
 }
 
+void Selectable::OnEnable() {
+    // Shown at once, as the next Update would show it: an object enabled after this frame's updates (by a routine,
+    // a tween or a scene coming in) is drawn in its state from its first frame, not once untinted.
+    ShowState(CurrentState(), true);
+}
+
 void Selectable::OnDisable() {
     pointerDown = pointerInside = false;
     if (pressing || springing) transform().localScale = restScale;

@@ -49,6 +49,7 @@ void Slider::Set(float v, bool notify) {
 }
 
 void Slider::OnEnable() {
+    Selectable::OnEnable();
     value = Clamped(value);
     UpdateVisuals();
 }

@@ -7,6 +7,7 @@ REGISTER(Toggle)
 REGISTER(ToggleGroup)
 
 void Toggle::OnEnable() {
+    Selectable::OnEnable();
     if (group) group->RegisterToggle(Ref<Toggle>(this));
     if (isOn && group) group->NotifyToggleOn(Ref<Toggle>(this), false);
     ShowGraphic();

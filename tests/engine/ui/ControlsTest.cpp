@@ -208,6 +208,30 @@ TEST_F(ControlsTest, ButtonBindingsReadFromContentAndDisabledSpriteShows) {
     EXPECT_EQ(o->GetComponent<Image>()->sprite, "button_primary");
 }
 
+TEST_F(ControlsTest, AControlEnabledBetweenFramesIsDrawnInItsStateFromItsFirstFrame) {
+    // As the loading overlay's bar, a slider that takes no input, is shown by a routine after the frame's updates:
+    // the frame's drawing comes before the next Update.
+    auto canvas = MakeCanvas(1920, 1080);
+    auto o = Panel(canvas, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 48});
+    o->GetComponent<Image>()->sprite = "bar_back";
+    o->SetActive(false);
+    auto slider = o->AddComponent<Slider>();
+    slider->interactable = false;
+    slider->spriteState.disabledSprite = "bar_disabled";
+    Frames();
+    o->SetActive(true);
+    auto image = o->GetComponent<Image>();
+    EXPECT_EQ(image->tint, slider->colors.disabledColor);
+    EXPECT_EQ(image->sprite, "bar_disabled");
+    // The next Update keeps it so, and a hidden control comes back in its state again.
+    Frames();
+    EXPECT_EQ(image->tint, slider->colors.disabledColor);
+    o->SetActive(false);
+    EXPECT_EQ(image->tint, Color::White());
+    o->SetActive(true);
+    EXPECT_EQ(image->tint, slider->colors.disabledColor);
+}
+
 TEST_F(ControlsTest, ACopiedButtonStillReachesTheComponentAboveItsOriginal) {
     auto canvas = MakeCanvas(1920, 1080);
     auto screen = Panel(canvas, "Screen", {0, 0}, {1, 1}, {0, 0}, {0, 0});

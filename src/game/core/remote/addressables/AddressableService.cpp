@@ -181,22 +181,27 @@ void AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
     auto* display = Display::Current();
     auto& state = State();
     // Without a detail the reads would hold whole files until a page took them.
-    if (!display || display->Sprites().Detail() <= 0 || !state.delivery || scene.empty() || state.catalogLoaded ||
-        !state.keptReads.empty())
+    if (!display || display->Sprites().Detail() <= 0 || !state.delivery || scene.empty() || !state.keptReads.empty())
         return;
     // A scene that ships names pages of the content folder, which need no catalog.
     if (!SceneLoader::ContentFolder().empty() && std::filesystem::exists(SceneLoader::ScenePath(scene))) return;
     try {
-        auto kept = state.delivery->KeptCatalog(state.catalogUrl);
-        if (!kept) return;
-        auto scenes = kept->KeysWithLabels({"scenes"});
+        // A catalog that has loaded already (asked for as the login decided to play) names the files itself: its
+        // reads need no confirming.
+        std::unique_ptr<const platform::ContentDelivery> kept;
+        if (!state.catalogLoaded) {
+            kept = state.delivery->KeptCatalog(state.catalogUrl);
+            if (!kept) return;
+        }
+        const platform::ContentDelivery& catalog = kept ? *kept : *state.delivery;
+        auto scenes = catalog.KeysWithLabels({"scenes"});
         if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) return;
-        auto file = kept->LocalPath(scene);
+        auto file = catalog.LocalPath(scene);
         if (!file) return;
         // The scene's downloaded pages, as AddDownloadedAtlases hands them to the display.
         std::vector<render::SpriteLibrary::AtlasFiles> files;
         std::vector<DownloadedPage> pages;
-        for (auto& page : DownloadedPagesOf(*kept, scene))
+        for (auto& page : DownloadedPagesOf(catalog, scene))
             if (page.description && page.picture) {
                 files.push_back({*page.description, *page.picture});
                 pages.push_back(std::move(page));

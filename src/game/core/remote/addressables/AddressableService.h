@@ -79,13 +79,13 @@ public:
     /// shipped or downloaded, so that its first frame only uploads them. A scene that is not here, or whose file does
     /// not read, is left to its load.
     static void ReadScenePicturesAhead(const std::string& scene);
-    /// For a downloaded scene, before the catalog has answered: starts reading the atlas pages of the pictures its
-    /// own objects name, as the copies of the catalog kept at its last load name the scene's file and pages (a
-    /// returning player's kitchen is on disk from the last run). When the catalog answers, the reads of files it
-    /// does not name again (the same file by its digest, for both a page's description and its picture) are
+    /// For a downloaded scene: starts reading the atlas pages of the pictures its own objects name, as the catalog
+    /// names the scene's file and pages, or before it has answered, as the copies of the catalog kept at its last
+    /// load name them (a returning player's kitchen is on disk from the last run). When the catalog answers, the reads
+    /// of files it does not name again (the same file by its digest, for both a page's description and its picture) are
     /// dropped unseen; the others wait for the page that ReadScenePicturesAhead or the scene's build makes of
     /// them, and those no page has taken when the asset loader goes on are dropped by DropKeptReads. Nothing
-    /// for a scene that ships, once the catalog has loaded, or when no copy is kept.
+    /// for a scene that ships, or when neither the loaded catalog nor a kept copy names it.
     static void ReadKeptScenePicturesAhead(const std::string& scene);
     /// Drops the reads ReadKeptScenePicturesAhead started that no page has taken.
     static void DropKeptReads();

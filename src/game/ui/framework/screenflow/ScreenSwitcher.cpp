@@ -53,6 +53,9 @@ Routine ScreenSwitcher::StartSceneLoading(SceneSwitchData data) {
         } else if (data.sceneNames.Count() == 1) {
             QelDebug::Log("Scene Switch - " + data.sceneNames[0]);
             auto load = SceneManager::LoadSceneAsync(data.sceneNames[0], LoadSceneMode::Single);
+            // Nothing waits between its build and its activation: the frame between would only draw the scene
+            // it replaces once more.
+            load->activateWhenBuilt = true;
             co_await WaitUntil([load] { return load->IsDone(); });
             loaded = load->Result().IsValid();
         } else {

@@ -6,6 +6,7 @@
 #include "game/analytics/timing/FunTimeManager.h"
 #include "game/core/foundation/GameServices.h"
 #include "game/core/foundation/logging/QelDebug.h"
+#include "game/core/remote/addressables/AddressableService.h"
 #include "game/core/remote/localization/LocalizationManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/ui/framework/links/UILink.h"
@@ -57,8 +58,12 @@ Routine LoginScreenController::Decide() {
     buttons->SetActive(!autoPlay);
     // A screen that plays by itself shows the splash's street and logo and leaves at once: it needs no fade out
     // over the splash, which shows the same.
-    if (autoPlay)
+    if (autoPlay) {
         if (auto ui = GetComponent<Kelvane::ScreenFlow::ScreenUI>()) ui->dontPlayOutAnim = true;
+        // The content network's catalog, which the asset loader asks about the scene it enters, answers meanwhile:
+        // the asset loader then goes on as soon as it starts.
+        AddressableService::FetchCatalogAhead();
+    }
     co_await WaitEndOfFrame();
     co_await WaitFrame();
     co_await WaitEndOfFrame();
