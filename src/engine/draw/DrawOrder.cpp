@@ -598,6 +598,7 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     /// What each piece adds to the fades of its entries: for a kept piece the distance it moved among the fades, for
     /// one walked afresh its first (its walk counts them from there).
     static std::vector<int> fadeShift;
+    static std::vector<Piece> spare;
     c.Reset();
     c.hitsOnly = hitsOnly;
     made.clear();
@@ -612,6 +613,12 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     std::swap(order.kept, static_cast<Kept&>(was));
     order.entries.clear();
     order.kept.colliders.clear();
+    // The pieces of the collection before the last, walked afresh since, lend their storage to those walked now (a
+    // few: most pieces are kept whole, and give theirs on).
+    constexpr std::size_t spareAtMost = 16;
+    for (Piece& piece : order.kept.pieces)
+        if (spare.size() < spareAtMost && (piece.watches.capacity() || piece.branches.capacity()))
+            spare.push_back(std::move(piece));
     order.kept.pieces.clear();
     order.kept.unitsDrawn.clear();
     order.collected = !hitsOnly;
@@ -696,6 +703,22 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
         // The last walk's records of this root lead to what can be taken again below it.
         Piece* stale = old && old->self == self ? old : nullptr;
         Piece& piece = order.kept.pieces.emplace_back();
+        if (!spare.empty()) {
+            Piece& lent = spare.back();
+            std::swap(piece.watches, lent.watches);
+            std::swap(piece.fades, lent.fades);
+            std::swap(piece.views, lent.views);
+            std::swap(piece.branches, lent.branches);
+            spare.pop_back();
+            piece.watches.clear();
+            piece.fades.clear();
+            piece.views.clear();
+            piece.branches.clear();
+        }
+        if (stale) {
+            piece.watches.reserve(stale->watches.size());
+            piece.branches.reserve(stale->branches.size());
+        }
         piece.root = &root;
         piece.self = self;
         piece.stamp = stamp;
