@@ -62,6 +62,30 @@ Watch Read(Watch::Kind kind, const Component* component) {
     return w;
 }
 
+/// Whether a watched component holds what the watch read, as `Read(w.kind, w.component) == w` answers: only the
+/// fields the kind reads are compared, without making a watch.
+bool Holds(const Watch& w) {
+    switch (w.kind) {
+    case Watch::Kind::RenderableKey: return static_cast<const Renderable*>(w.component)->SortingKey() == w.key;
+    case Watch::Kind::SortingGroupKey: return static_cast<const SortingGroup*>(w.component)->SortingKey() == w.key;
+    case Watch::Kind::CanvasRoot: {
+        auto* canvas = static_cast<const Canvas*>(w.component);
+        return canvas->SortingKey() == w.key && canvas->ViewCamera().TryGet() == w.camera;
+    }
+    case Watch::Kind::NestedCanvas: return static_cast<const Canvas*>(w.component)->overrideSorting == w.a;
+    case Watch::Kind::Group: {
+        auto* group = static_cast<const CanvasGroup*>(w.component);
+        return group->alpha == w.alpha && group->ignoreParentGroups == w.a && group->blocksRaycasts == w.b;
+    }
+    case Watch::Kind::TapTarget: return static_cast<const Graphic*>(w.component)->raycastTarget == w.a;
+    case Watch::Kind::Mask: {
+        auto* mask = static_cast<const Mask*>(w.component);
+        return mask->showMaskGraphic == w.a && mask->inverted == w.b;
+    }
+    }
+    return false;
+}
+
 struct GroupState {
     float alpha = 1;
     int fade = -1;
@@ -143,8 +167,8 @@ public:
         bool groupFaded = false;
         for (std::size_t i = b.firstWatch; i < b.firstWatch + b.watchCount; ++i) {
             const Watch& w = oldPiece->watches[i];
+            if (Holds(w)) continue;
             Watch read = Read(w.kind, w.component);
-            if (read == w) continue;
             if (w.kind != Watch::Kind::Group || read.a != w.a || read.b != w.b) return false;
             groupFaded = true;
         }
@@ -518,10 +542,11 @@ bool DrawOrder::Current() {
     // Every watched component is still there while the structure stands: any that went, or was disabled, moved it.
     if (!collected || collectedStructure != object_detail::Structure()) return false;
     bool faded = false, stale = false;
-    for (Piece& piece : kept.pieces)
+    for (std::size_t at : watched) {
+        Piece& piece = kept.pieces[at];
         for (Watch& w : piece.watches) {
+            if (Holds(w)) continue;
             Watch now = Read(w.kind, w.component);
-            if (now == w) continue;
             if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) {
                 // The piece that read it is walked again; the rest are kept.
                 piece.stale = true;
@@ -531,6 +556,7 @@ bool DrawOrder::Current() {
             w.alpha = now.alpha;
             faded = true;
         }
+    }
     if (faded) Refade();
     watchesRead = true;
     return !stale;
@@ -655,8 +681,8 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
         // Its subtree stands, so the components it watched are all there: the settings they hold decide.
         bool pieceFaded = false;
         for (const Watch& w : old.watches) {
+            if (Holds(w)) continue;
             Watch now = Read(w.kind, w.component);
-            if (now == w) continue;
             if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) return false;
             pieceFaded = true;
         }
@@ -861,6 +887,9 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
         if (!hitsOnly) order.kept.units[i] = {m.key, base, order.entries.size() - base};
     }
     was.entries.clear();
+    order.watched.clear();
+    for (std::size_t i = 0; i < order.kept.pieces.size(); ++i)
+        if (!order.kept.pieces[i].watches.empty()) order.watched.push_back(i);
     if (faded || c.faded) order.Refade();
 }
 

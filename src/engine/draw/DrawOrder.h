@@ -190,6 +190,8 @@ private:
     /// Set by Current when it has read every watch at the structure collected: the pieces it did not mark stale
     /// hold their settings, and the collection that follows need not read them again.
     bool watchesRead = false;
+    /// The kept pieces that read any setting, in their order: a steady frame reads their watches alone.
+    std::vector<std::size_t> watched;
     /// The alphas of the entries below canvas groups, from the groups' alphas as watched.
     void Refade();
     std::vector<float> fadeScratch;
