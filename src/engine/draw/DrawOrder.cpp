@@ -62,6 +62,30 @@ Watch Read(Watch::Kind kind, const Component* component) {
     return w;
 }
 
+/// Whether a watched component holds what the watch read, as `Read(w.kind, w.component) == w` answers: only the
+/// fields the kind reads are compared, without making a watch.
+bool Holds(const Watch& w) {
+    switch (w.kind) {
+    case Watch::Kind::RenderableKey: return static_cast<const Renderable*>(w.component)->SortingKey() == w.key;
+    case Watch::Kind::SortingGroupKey: return static_cast<const SortingGroup*>(w.component)->SortingKey() == w.key;
+    case Watch::Kind::CanvasRoot: {
+        auto* canvas = static_cast<const Canvas*>(w.component);
+        return canvas->SortingKey() == w.key && canvas->ViewCamera().TryGet() == w.camera;
+    }
+    case Watch::Kind::NestedCanvas: return static_cast<const Canvas*>(w.component)->overrideSorting == w.a;
+    case Watch::Kind::Group: {
+        auto* group = static_cast<const CanvasGroup*>(w.component);
+        return group->alpha == w.alpha && group->ignoreParentGroups == w.a && group->blocksRaycasts == w.b;
+    }
+    case Watch::Kind::TapTarget: return static_cast<const Graphic*>(w.component)->raycastTarget == w.a;
+    case Watch::Kind::Mask: {
+        auto* mask = static_cast<const Mask*>(w.component);
+        return mask->showMaskGraphic == w.a && mask->inverted == w.b;
+    }
+    }
+    return false;
+}
+
 struct GroupState {
     float alpha = 1;
     int fade = -1;
@@ -106,24 +130,25 @@ public:
         return static_cast<int>(views.size()) - 1;
     }
 
-    /// A full collection notes here what each object of a canvas tree gave, and takes again from `was` what the last
-    /// one noted, where it still stands.
+    /// A full collection notes here what each object of a canvas tree gave, and takes again from `oldPiece` (with the
+    /// entries and units of `was`) what the last one noted for the piece being walked, where it still stands.
     std::vector<DrawOrder::Branch>* branches = nullptr;
     DrawOrder::Previous* was = nullptr;
-    /// The place in the order's units of the collector's unit `unitStart`: the piece being walked made its first there.
-    std::size_t madeStart = 0, unitStart = 0;
-    /// The last collection's records of the piece being walked, when it had one.
-    std::size_t oldFrom = 0, oldTo = 0;
+    DrawOrder::Piece* oldPiece = nullptr;
+    /// Where the walk of the piece stands among its last records of the canvases met on world objects.
+    std::size_t oldCursor = 0;
+    /// The collector's unit that the piece being walked made first: its records count their units from there.
+    std::size_t unitStart = 0;
     /// Set when a group kept with a branch faded since.
     bool faded = false;
 
     /// Among the records [cursor, to), taken a subtree at a time, the one of this object; the cursor moves past it.
     DrawOrder::Branch* FindOld(const Object& o, std::size_t& cursor, std::size_t to) {
-        if (!was) return nullptr;
-        for (std::size_t i = cursor; i < to; i += was->branches[i].below + 1)
-            if (was->branches[i].object == &o) {
-                cursor = i + was->branches[i].below + 1;
-                return &was->branches[i];
+        if (!oldPiece) return nullptr;
+        for (std::size_t i = cursor; i < to; i += oldPiece->branches[i].below + 1)
+            if (oldPiece->branches[i].object == &o) {
+                cursor = i + oldPiece->branches[i].below + 1;
+                return &oldPiece->branches[i];
             }
         return nullptr;
     }
@@ -141,9 +166,9 @@ public:
         if (object_detail::Subtree(o) != b.stamp) return false;
         bool groupFaded = false;
         for (std::size_t i = b.firstWatch; i < b.firstWatch + b.watchCount; ++i) {
-            const Watch& w = was->watches[i];
+            const Watch& w = oldPiece->watches[i];
+            if (Holds(w)) continue;
             Watch read = Read(w.kind, w.component);
-            if (read == w) continue;
             if (w.kind != Watch::Kind::Group || read.a != w.a || read.b != w.b) return false;
             groupFaded = true;
         }
@@ -158,27 +183,29 @@ public:
         auto within = [&](int at) { return static_cast<int>(offset) + at - static_cast<int>(b.offset); };
         auto clipNow = [&](int c) { return c < 0 ? -1 : c < static_cast<int>(b.offset) ? clip : within(c); };
         for (std::size_t i = b.firstWatch; i < b.firstWatch + b.watchCount; ++i) {
-            Watch& w = watches->emplace_back(was->watches[i]);
+            Watch& w = watches->emplace_back(oldPiece->watches[i]);
             if (w.kind == Watch::Kind::Group) w.alpha = static_cast<const CanvasGroup*>(w.component)->alpha;
         }
         for (std::size_t i = b.firstFade; i < b.firstFade + b.fadeCount; ++i) {
-            DrawOrder::Fade f = was->fades[i];
+            DrawOrder::Fade f = oldPiece->fades[i];
             fades->push_back({fadeNow(f.from), f.watch + watchShift});
         }
-        std::size_t base = was->units[b.unit].first;
+        // The order's entries count their fades among all the pieces'; the piece's are counted from its first.
+        auto oldFades = static_cast<int>(oldPiece->firstFade);
+        std::size_t base = was->units[oldPiece->firstUnit + b.unit].first;
         for (std::size_t k = base + b.offset; k < base + b.offset + b.count; ++k) {
             DrawOrder::Entry& e = u.entries.emplace_back(std::move(was->entries[k]));
             if (e.clip >= 0) e.clip = clipNow(e.clip - static_cast<int>(base));
             if (e.pushedBy >= 0) e.pushedBy = within(e.pushedBy - static_cast<int>(base));
-            e.fade = fadeNow(e.fade);
+            e.fade = fadeNow(e.fade < 0 ? -1 : e.fade - oldFades);
             e.view = view;
             e.firstCollider = -1;
             e.colliderCount = 0;
         }
-        std::size_t at = static_cast<std::size_t>(&b - was->branches.data());
+        std::size_t at = static_cast<std::size_t>(&b - oldPiece->branches.data());
         for (std::size_t i = at; i <= at + b.below; ++i) {
-            DrawOrder::Branch r = was->branches[i];
-            r.unit = madeStart + (unit - unitStart);
+            DrawOrder::Branch r = oldPiece->branches[i];
+            r.unit = unit - unitStart;
             r.offset = static_cast<std::size_t>(within(static_cast<int>(r.offset)));
             r.outerClip = clipNow(r.outerClip);
             r.outerFade = fadeNow(r.outerFade);
@@ -302,7 +329,7 @@ public:
         ++walked;
         WorldParts parts = PartsOf(o);
         if (parts.canvas && parts.canvas->IsEnabled()) {
-            CanvasRoot(o, *parts.canvas, {}, FindOld(o, oldFrom, oldTo));
+            CanvasRoot(o, *parts.canvas, {}, FindOld(o, oldCursor, oldPiece ? oldPiece->branches.size() : 0));
             return;
         }
         if (groupUnit < 0)
@@ -377,7 +404,7 @@ public:
             b.blocks = state.blocks;
             b.outerFade = state.fade;
             b.outerClip = clip;
-            b.unit = madeStart + (unit - unitStart);
+            b.unit = unit - unitStart;
             b.offset = units[unit].entries.size();
             b.firstWatch = watches->size();
             b.firstFade = fades->size();
@@ -479,7 +506,7 @@ public:
         }
         std::size_t cursor = 0, to = 0;
         if (old) {
-            cursor = static_cast<std::size_t>(old - was->branches.data()) + 1;
+            cursor = static_cast<std::size_t>(old - oldPiece->branches.data()) + 1;
             to = cursor + old->below;
         }
         for (auto& child : object_detail::ChildrenOf(o))
@@ -511,42 +538,43 @@ void DrawOrder::Build(DrawOrder& order, bool updateLayouts) {
 }
 
 bool DrawOrder::Current() {
+    watchesRead = false;
     // Every watched component is still there while the structure stands: any that went, or was disabled, moved it.
     if (!collected || collectedStructure != object_detail::Structure()) return false;
     bool faded = false, stale = false;
-    for (Watch& w : kept.watches) {
-        Watch now = Read(w.kind, w.component);
-        if (now == w) continue;
-        if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) {
-            // The piece that read it is walked again; the rest are kept.
-            MarkStale(static_cast<std::size_t>(&w - kept.watches.data()));
-            stale = true;
-            continue;
+    for (std::size_t at : watched) {
+        Piece& piece = kept.pieces[at];
+        for (Watch& w : piece.watches) {
+            if (Holds(w)) continue;
+            Watch now = Read(w.kind, w.component);
+            if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) {
+                // The piece that read it is walked again; the rest are kept.
+                piece.stale = true;
+                stale = true;
+                continue;
+            }
+            w.alpha = now.alpha;
+            faded = true;
         }
-        w.alpha = now.alpha;
-        faded = true;
     }
     if (faded) Refade();
+    watchesRead = true;
     return !stale;
 }
 
 void DrawOrder::Refade() {
     // As the collection multiplies: from 1 at the canvas or a group that ignores its parents, group by group down.
-    fadeScratch.resize(kept.fades.size());
-    for (std::size_t i = 0; i < kept.fades.size(); ++i) {
-        float alpha = kept.fades[i].from < 0 ? 1 : fadeScratch[static_cast<std::size_t>(kept.fades[i].from)];
-        alpha *= kept.watches[static_cast<std::size_t>(kept.fades[i].watch)].alpha;
-        fadeScratch[i] = alpha;
-    }
+    std::size_t count = kept.pieces.empty() ? 0 : kept.pieces.back().firstFade + kept.pieces.back().fades.size();
+    fadeScratch.resize(count);
+    for (const Piece& piece : kept.pieces)
+        for (std::size_t i = 0; i < piece.fades.size(); ++i) {
+            const Fade& f = piece.fades[i];
+            float alpha = f.from < 0 ? 1 : fadeScratch[piece.firstFade + static_cast<std::size_t>(f.from)];
+            alpha *= piece.watches[static_cast<std::size_t>(f.watch)].alpha;
+            fadeScratch[piece.firstFade + i] = alpha;
+        }
     for (Entry& e : entries)
         if (e.fade >= 0) e.alpha = fadeScratch[static_cast<std::size_t>(e.fade)];
-}
-
-void DrawOrder::MarkStale(std::size_t watch) {
-    // Pieces hold their watches in walk order, one run after another.
-    auto it = std::upper_bound(kept.pieces.begin(), kept.pieces.end(), watch,
-                               [](std::size_t w, const Piece& p) { return w < p.firstWatch; });
-    if (it != kept.pieces.begin()) std::prev(it)->stale = true;
 }
 
 void DrawOrder::BuildForHits(DrawOrder& order, bool updateLayouts) {
@@ -593,153 +621,163 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     static std::vector<std::size_t> keptSorted, freshSorted;
     constexpr auto npos = static_cast<std::size_t>(-1);
     static std::vector<int> viewMap;
+    /// What each piece adds to the fades of its entries: for a kept piece the distance it moved among the fades, for
+    /// one walked afresh its first (its walk counts them from there).
     static std::vector<int> fadeShift;
+    static std::vector<Piece> spare;
     c.Reset();
     c.hitsOnly = hitsOnly;
     made.clear();
     // A new main camera changes the view of every world object: nothing is kept then.
     bool keep = !hitsOnly && order.collected && order.mainCamera == c.MainCamera();
+    // Current read every watch at this structure: the pieces it left unmarked hold their settings still.
+    bool watchesRead = keep && order.watchesRead && order.collectedStructure == object_detail::Structure();
+    order.watchesRead = false;
     Previous& was = order.previous;
     std::swap(order.entries, was.entries);
     std::swap(order.views, was.views);
     std::swap(order.kept, static_cast<Kept&>(was));
-    order.kept.branches.clear();
     order.entries.clear();
-    order.kept.watches.clear();
-    order.kept.fades.clear();
     order.kept.colliders.clear();
+    // The pieces of the collection before the last, walked afresh since, lend their storage to those walked now (a
+    // few: most pieces are kept whole, and give theirs on).
+    constexpr std::size_t spareAtMost = 16;
+    for (Piece& piece : order.kept.pieces)
+        if (spare.size() < spareAtMost && (piece.watches.capacity() || piece.branches.capacity()))
+            spare.push_back(std::move(piece));
     order.kept.pieces.clear();
-    order.kept.units.clear();
     order.kept.unitsDrawn.clear();
-    order.kept.pieceViews.clear();
     order.collected = !hitsOnly;
     order.collectedStructure = object_detail::Structure();
-    c.watches = hitsOnly ? nullptr : &order.kept.watches;
-    c.fades = hitsOnly ? nullptr : &order.kept.fades;
-    c.branches = hitsOnly ? nullptr : &order.kept.branches;
+    c.watches = nullptr;
+    c.fades = nullptr;
+    c.branches = nullptr;
     c.was = keep ? &was : nullptr;
+    c.oldPiece = nullptr;
     c.faded = false;
     viewMap.assign(was.views.size(), -1);
     keptAt.assign(keep ? was.units.size() : 0, npos);
     fadeShift.clear();
-    std::size_t next = 0;
+    std::size_t next = 0, fadesSoFar = 0;
     bool faded = false;
     // Roots walked whole up to this many objects.
     constexpr std::size_t splitAbove = 32;
     // The last collection's piece of an object; roots mostly come in the order they came last time, and the pieces of
     // a root walked a child at a time follow its own.
-    auto findOld = [&](const Object& o) -> const Piece* {
+    auto findOld = [&](const Object& o) -> Piece* {
         if (!keep) return nullptr;
-        const Piece* old = nullptr;
+        Piece* old = nullptr;
         if (next < was.pieces.size() && was.pieces[next].root == &o) old = &was.pieces[next];
         for (std::size_t i = 0; !old && i < was.pieces.size(); ++i)
             if (was.pieces[i].root == &o) old = &was.pieces[i];
         if (old) next = static_cast<std::size_t>(old - was.pieces.data()) + 1;
         return old;
     };
-    // One piece: the walk of the object and its subtree, or with `self` of the object alone; taken from `old` when
-    // that is the same and still stands.
-    auto makePiece = [&](Object& root, bool self, const Piece* old) {
-        Piece piece;
-        piece.root = &root;
-        piece.self = self;
-        piece.stamp = object_detail::Subtree(root);
-        piece.firstWatch = order.kept.watches.size();
-        piece.firstFade = order.kept.fades.size();
-        piece.firstView = order.kept.pieceViews.size();
-        piece.firstUnit = made.size();
-        std::size_t index = order.kept.pieces.size();
-        if (old && old->self != self) old = nullptr;
-        const Piece* stale = old;
-        if (old && (old->stamp != piece.stamp || old->stale)) old = nullptr;
-        // Its subtree stands, so the components it watched are all there: the settings they hold decide. A group that
-        // only faded keeps it, its alphas multiplied again once the order is made. The watches are carried over as
-        // they are read, and dropped again when one of them changed.
+    // Whether the last piece of an object still stands as it is: its subtree, and every setting it read but the
+    // alphas of its groups. Those are brought up to date in it.
+    auto stands = [&](Piece& old, bool self, std::uint64_t stamp) {
+        if (old.self != self || old.stamp != stamp || old.stale) return false;
+        if (watchesRead) return true;
+        // Its subtree stands, so the components it watched are all there: the settings they hold decide.
         bool pieceFaded = false;
-        for (std::size_t i = 0; old && i < old->watchCount; ++i) {
-            const Watch& w = was.watches[old->firstWatch + i];
+        for (const Watch& w : old.watches) {
+            if (Holds(w)) continue;
             Watch now = Read(w.kind, w.component);
-            Watch& carried = order.kept.watches.emplace_back(w);
-            if (now == w) continue;
-            if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) {
-                old = nullptr;
-                order.kept.watches.resize(piece.firstWatch);
-                break;
-            }
-            carried.alpha = now.alpha;
+            if (w.kind != Watch::Kind::Group || now.a != w.a || now.b != w.b) return false;
             pieceFaded = true;
         }
-        if (old) {
-            faded = faded || pieceFaded;
+        if (!pieceFaded) return true;
+        // A group that only faded keeps it, its alphas multiplied again once the order is made.
+        for (Watch& w : old.watches)
+            if (w.kind == Watch::Kind::Group) w.alpha = static_cast<const CanvasGroup*>(w.component)->alpha;
+        faded = true;
+        return true;
+    };
+    // One piece: the walk of the object and its subtree, or with `self` of the object alone; taken from `old` whole
+    // when that is the same and still stands.
+    auto makePiece = [&](Object& root, bool self, Piece* old) {
+        std::uint64_t stamp = object_detail::Subtree(root);
+        std::size_t index = order.kept.pieces.size();
+        if (old && stands(*old, self, stamp)) {
+            Piece& piece = order.kept.pieces.emplace_back(std::move(*old));
             // The views it asks for, in its order: those no piece before asked for are added as its walk would.
             // A view found already in this collection is where it was found: most pieces ask for the world's alone.
-            for (std::size_t i = old->firstView; i < old->firstView + old->viewCount; ++i) {
-                auto v = static_cast<std::size_t>(was.pieceViews[i]);
-                int now = viewMap[v];
+            bool moved = false;
+            for (int& v : piece.views) {
+                int& now = viewMap[static_cast<std::size_t>(v)];
                 if (now < 0) {
-                    const View& view = was.views[v];
+                    const View& view = was.views[static_cast<std::size_t>(v)];
                     now = view.pixels ? c.ViewFor(Ref<Camera>()) : c.ViewFor(view.camera);
-                    viewMap[v] = now;
                 }
-                order.kept.pieceViews.push_back(now);
+                moved = moved || now != v;
+                v = now;
             }
-            int watchShift = static_cast<int>(piece.firstWatch) - static_cast<int>(old->firstWatch);
-            int shift = static_cast<int>(piece.firstFade) - static_cast<int>(old->firstFade);
-            for (std::size_t i = old->firstFade; i < old->firstFade + old->fadeCount; ++i) {
-                Fade f = was.fades[i];
-                if (f.from >= 0) f.from += shift;
-                f.watch += watchShift;
-                order.kept.fades.push_back(f);
-            }
-            fadeShift.push_back(shift);
-            piece.firstBranch = order.kept.branches.size();
-            for (std::size_t i = old->firstBranch; i < old->firstBranch + old->branchCount; ++i) {
-                Branch b = was.branches[i];
-                b.unit = b.unit - old->firstUnit + piece.firstUnit;
-                b.view = viewMap[static_cast<std::size_t>(b.view)];
-                if (b.outerFade >= 0) b.outerFade += shift;
-                b.firstWatch = static_cast<std::size_t>(static_cast<int>(b.firstWatch) + watchShift);
-                b.firstFade = static_cast<std::size_t>(static_cast<int>(b.firstFade) + shift);
-                order.kept.branches.push_back(b);
-            }
-            for (std::size_t u = old->firstUnit; u < old->firstUnit + old->unitCount; ++u) {
+            if (moved)
+                for (Branch& b : piece.branches)
+                    b.view = viewMap[static_cast<std::size_t>(b.view)];
+            fadeShift.push_back(static_cast<int>(fadesSoFar) - static_cast<int>(piece.firstFade));
+            piece.firstFade = fadesSoFar;
+            fadesSoFar += piece.fades.size();
+            std::size_t firstUnit = piece.firstUnit;
+            piece.firstUnit = made.size();
+            for (std::size_t u = firstUnit; u < firstUnit + piece.unitCount; ++u) {
                 keptAt[u] = made.size();
                 made.push_back({was.units[u].key, u, index, false});
             }
-            piece.objects = old->objects;
-        } else {
-            c.StartPiece(&order.kept.pieceViews);
-            std::size_t first = c.used;
-            piece.firstBranch = order.kept.branches.size();
-            c.madeStart = made.size();
-            c.unitStart = first;
-            // The last walk's records of this root lead to what can be taken again below it.
-            c.oldFrom = c.oldTo = 0;
-            if (stale) {
-                c.oldFrom = stale->firstBranch;
-                c.oldTo = stale->firstBranch + stale->branchCount;
-            }
-            std::size_t walkedBefore = c.walked;
-            c.World(root, -1, !self);
-            piece.objects = c.walked - walkedBefore;
-            c.StartPiece(nullptr);
-            fadeShift.push_back(0);
-            for (std::size_t u = first; u < c.used; ++u)
-                made.push_back({c.units[u].key, u, index, true});
+            return;
         }
-        piece.watchCount = order.kept.watches.size() - piece.firstWatch;
-        piece.fadeCount = order.kept.fades.size() - piece.firstFade;
-        piece.viewCount = order.kept.pieceViews.size() - piece.firstView;
+        // The last walk's records of this root lead to what can be taken again below it.
+        Piece* stale = old && old->self == self ? old : nullptr;
+        Piece& piece = order.kept.pieces.emplace_back();
+        if (!spare.empty()) {
+            Piece& lent = spare.back();
+            std::swap(piece.watches, lent.watches);
+            std::swap(piece.fades, lent.fades);
+            std::swap(piece.views, lent.views);
+            std::swap(piece.branches, lent.branches);
+            spare.pop_back();
+            piece.watches.clear();
+            piece.fades.clear();
+            piece.views.clear();
+            piece.branches.clear();
+        }
+        if (stale) {
+            piece.watches.reserve(stale->watches.size());
+            piece.branches.reserve(stale->branches.size());
+        }
+        piece.root = &root;
+        piece.self = self;
+        piece.stamp = stamp;
+        c.watches = &piece.watches;
+        c.fades = &piece.fades;
+        c.branches = &piece.branches;
+        c.StartPiece(&piece.views);
+        c.oldPiece = stale;
+        c.oldCursor = 0;
+        std::size_t first = c.used;
+        c.unitStart = first;
+        piece.firstUnit = made.size();
+        std::size_t walkedBefore = c.walked;
+        c.World(root, -1, !self);
+        piece.objects = c.walked - walkedBefore;
+        c.StartPiece(nullptr);
+        c.watches = nullptr;
+        c.fades = nullptr;
+        c.branches = nullptr;
+        c.oldPiece = nullptr;
+        piece.firstFade = fadesSoFar;
+        fadesSoFar += piece.fades.size();
+        fadeShift.push_back(static_cast<int>(piece.firstFade));
+        for (std::size_t u = first; u < c.used; ++u)
+            made.push_back({c.units[u].key, u, index, true});
         piece.unitCount = made.size() - piece.firstUnit;
-        piece.branchCount = order.kept.branches.size() - piece.firstBranch;
-        order.kept.pieces.push_back(piece);
     };
     object_detail::ForEachRoot([&](Object& root) {
         if (hitsOnly) {
             c.World(root, -1);
             return;
         }
-        const Piece* old = findOld(root);
+        Piece* old = findOld(root);
         // A root whose walk met many objects, such as the room's seats with their guests, is walked a child at a time
         // once it has changed: each child's subtree is a piece of its own, so a change in one seat walks that seat
         // alone again. The units come in the same order as from a walk of the whole root.
@@ -837,6 +875,7 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
             Entry& moved = order.entries.emplace_back(std::move(e));
             if (moved.clip >= 0) moved.clip += static_cast<int>(base);
             if (moved.pushedBy >= 0) moved.pushedBy += static_cast<int>(base);
+            if (moved.fade >= 0) moved.fade += fadeShift[m.piece];
             // A kept order answers the hover's hit test frame after frame: the colliders it asks are found once.
             if (hitsOnly || !moved.takesHits || !moved.object) continue;
             moved.firstCollider = static_cast<int>(order.kept.colliders.size());
@@ -848,6 +887,9 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
         if (!hitsOnly) order.kept.units[i] = {m.key, base, order.entries.size() - base};
     }
     was.entries.clear();
+    order.watched.clear();
+    for (std::size_t i = 0; i < order.kept.pieces.size(); ++i)
+        if (!order.kept.pieces[i].watches.empty()) order.watched.push_back(i);
     if (faded || c.faded) order.Refade();
 }
 
@@ -910,77 +952,4 @@ void DrawOrder::Draw(Display& display) {
             LogCurrentException("Drawing " + e.object->Name());
         }
     }
-}
-
-bool DrawOrder::Takes(const Entry& e, Vec2 world) const {
-    if (!e.object) return false;
-    bool colliders = false;
-    if (e.firstCollider >= 0 && collectedStructure == object_detail::Structure()) {
-        auto first = static_cast<std::size_t>(e.firstCollider);
-        for (std::size_t i = first; i < first + static_cast<std::size_t>(e.colliderCount); ++i) {
-            const Collider2D* collider = kept.colliders[i];
-            if (!collider->IsEnabled()) continue;
-            colliders = true;
-            if (collider->OverlapPoint(world)) return true;
-        }
-        return !colliders && e.renderable && e.renderable->Contains(world);
-    }
-    // Asked of every entry under a pointer each frame: a search without a list.
-    for (auto& c : object_detail::ComponentsOf(*e.object)) {
-        auto* collider = ComponentCast<Collider2D>(c.get());
-        if (!collider || !c->IsEnabled()) continue;
-        colliders = true;
-        if (collider->OverlapPoint(world)) return true;
-    }
-    if (colliders || !e.renderable) return false;
-    return e.renderable->Contains(world);
-}
-
-bool DrawOrder::InsideClips(int entry, Vec2 screen) const {
-    for (int clip = entries[static_cast<std::size_t>(entry)].clip; clip >= 0;
-         clip = entries[static_cast<std::size_t>(clip)].clip) {
-        const Entry& m = entries[static_cast<std::size_t>(clip)];
-        Vec2 world = views[static_cast<std::size_t>(m.view)].ToWorld(screen);
-        bool inside = m.renderable && m.renderable->Contains(world);
-        if (inside == m.inverted) return false;
-    }
-    return true;
-}
-
-template <class F>
-void DrawOrder::ForEachHit(Vec2 screen, F&& f) const {
-    // The tests only read the rectangles: each is found current once for all the entries below it.
-    rect_detail::Steady steady;
-    // Neighbouring entries mostly share a view: its world point is found once for the run of them.
-    int lastView = -1;
-    Vec2 world;
-    for (std::size_t i = entries.size(); i-- > 0;) {
-        const Entry& e = entries[i];
-        if (!e.takesHits || (e.kind != Entry::Kind::Draw && e.kind != Entry::Kind::HitOnly)) continue;
-        if (e.view != lastView) {
-            lastView = e.view;
-            world = views[static_cast<std::size_t>(e.view)].ToWorld(screen);
-        }
-        if (!Takes(e, world) || !InsideClips(static_cast<int>(i), screen)) continue;
-        if (!f(Hit{e.object, world, static_cast<int>(i)})) return;
-    }
-}
-
-std::vector<DrawOrder::Hit> DrawOrder::HitAll(Vec2 screen) const {
-    std::vector<Hit> hits;
-    ForEachHit(screen, [&](Hit hit) {
-        hits.push_back(std::move(hit));
-        return true;
-    });
-    return hits;
-}
-
-DrawOrder::Hit DrawOrder::HitTop(Vec2 screen) const {
-    // The first hit is the topmost: the rest need not be tested.
-    Hit top;
-    ForEachHit(screen, [&](Hit hit) {
-        top = std::move(hit);
-        return false;
-    });
-    return top;
 }

@@ -112,27 +112,6 @@ public:
     Ref<Camera> mainCamera;
 
     // How a kept order is kept: read by its collection alone.
-    /// What the walk of one root object of the loaded scenes gave (or of one child of a root walked a child at a
-    /// time), kept while nothing in its subtree has changed structure (object_detail::Subtree) and no setting it read
-    /// has changed: a fresh walk of it would give the same.
-    struct Piece {
-        const Object* root = nullptr;
-        std::uint64_t stamp = 0;
-        bool stale = false;
-        /// The root's own entries alone: its children's subtrees are pieces of their own, those after it.
-        bool self = false;
-        /// The objects its walk met.
-        std::size_t objects = 0;
-        /// Its watches and fades, from these on, in the order its walk read them.
-        std::size_t firstWatch = 0, watchCount = 0, firstFade = 0, fadeCount = 0;
-        /// The views its walk asked for, in the order it first asked (indices into views), from `firstView` in
-        /// `pieceViews`.
-        std::size_t firstView = 0, viewCount = 0;
-        /// Its units, in the order its walk made them, from `firstUnit` in `units`.
-        std::size_t firstUnit = 0, unitCount = 0;
-        /// The records of its canvas trees, from `firstBranch` in `branches`.
-        std::size_t firstBranch = 0, branchCount = 0;
-    };
     /// What the walk of one object of a canvas tree gave (its own entries and those of its subtree, one run in its
     /// canvas's unit), and what it was walked in: kept, like a piece, while nothing in its subtree has changed
     /// structure and no setting it read has changed, and taken again where the same canvas, view, alpha, taps and
@@ -149,10 +128,35 @@ public:
         bool whole = false;
         int outerFade = -1;                ///< The fade it was walked under, or -1.
         int outerClip = -1;                ///< The mask it was walked in, counted in its unit, or -1.
-        std::size_t unit = 0;              ///< Its unit, in `units`.
+        std::size_t unit = 0;              ///< Its unit, counted in its piece's.
         std::size_t offset = 0, count = 0; ///< Its entries, counted in its unit.
         std::size_t firstWatch = 0, watchCount = 0, firstFade = 0, fadeCount = 0;
         std::size_t below = 0; ///< The records after it that lie below it.
+    };
+    /// What the walk of one root object of the loaded scenes gave (or of one child of a root walked a child at a
+    /// time), kept while nothing in its subtree has changed structure (object_detail::Subtree) and no setting it read
+    /// has changed: a fresh walk of it would give the same. It holds its watches, fades, views and records itself,
+    /// counted from its own first, so that a collection keeps it whole as it stands, wherever it lands.
+    struct Piece {
+        const Object* root = nullptr;
+        std::uint64_t stamp = 0;
+        bool stale = false;
+        /// The root's own entries alone: its children's subtrees are pieces of their own, those after it.
+        bool self = false;
+        /// The objects its walk met.
+        std::size_t objects = 0;
+        /// The settings its walk read, in the order it read them.
+        std::vector<Watch> watches;
+        /// Its canvas groups' steps, `from` and `watch` counted in the piece.
+        std::vector<Fade> fades;
+        /// The views its walk asked for, in the order it first asked (indices into views).
+        std::vector<int> views;
+        /// The records of its canvas trees, their units, fades and watches counted in the piece.
+        std::vector<Branch> branches;
+        /// Where its fades stand among the order's (the entries' `fade` counts them all, piece after piece).
+        std::size_t firstFade = 0;
+        /// Its units, in the order its walk made them, from `firstUnit` in `units`.
+        std::size_t firstUnit = 0, unitCount = 0;
     };
     /// One unit of the order: a run of entries drawn at one sort key, where `first` says in `entries`.
     struct KeptUnit {
@@ -162,15 +166,11 @@ public:
 
     /// What a collection keeps beside the entries and views, for the hit tests and the next collection.
     struct Kept {
-        std::vector<Watch> watches;
-        std::vector<Fade> fades;
         std::vector<const Collider2D*> colliders;
         std::vector<Piece> pieces;
         std::vector<KeptUnit> units;
         /// The units' indices (into `units`) in the order they are drawn.
         std::vector<std::size_t> unitsDrawn;
-        std::vector<int> pieceViews;
-        std::vector<Branch> branches;
     };
     /// The last collection's, while the next one takes what it can of them.
     struct Previous : Kept {
@@ -187,8 +187,11 @@ private:
     std::uint64_t collectedStructure = 0;
     Kept kept;
     Previous previous;
-    /// Marks the piece that read watch `watch` as to be walked again.
-    void MarkStale(std::size_t watch);
+    /// Set by Current when it has read every watch at the structure collected: the pieces it did not mark stale
+    /// hold their settings, and the collection that follows need not read them again.
+    bool watchesRead = false;
+    /// The kept pieces that read any setting, in their order: a steady frame reads their watches alone.
+    std::vector<std::size_t> watched;
     /// The alphas of the entries below canvas groups, from the groups' alphas as watched.
     void Refade();
     std::vector<float> fadeScratch;
