@@ -217,8 +217,10 @@ void Renderer::AppendIndices(std::size_t vertexCount, std::span<const std::uint1
 }
 
 void Renderer::CopyIndices(std::span<const std::uint16_t> localIndices) {
-    if (!localIndices.empty())
-        std::memcpy(indices.Grow(localIndices.size()), localIndices.data(), localIndices.size_bytes());
+    // Kept counting from the frame's first vertex, as the mesh's vertices go next (to 16 bits: the sums wrap), so
+    // that drawings placed one after another move to their call by one amount.
+    const auto offset = static_cast<std::uint16_t>(vertices.size());
+    MoveIndices(localIndices.data(), localIndices.size(), offset, indices.Grow(localIndices.size()));
 }
 
 std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const Vertex> local,
@@ -326,6 +328,7 @@ void Renderer::AddItem(std::shared_ptr<const Texture> texture, std::uint32_t ver
     item.grey = grey;
     item.box = box;
     item.alpha = alpha;
+    item.unseen = alpha == 0 || box.empty || box.minX > 1 || box.maxX < -1 || box.minY > 1 || box.maxY < -1;
 }
 
 void Renderer::PushMask(const Sprite& shape, const SpriteStyle& style, const Affine& world, bool inverted,

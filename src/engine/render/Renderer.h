@@ -153,6 +153,8 @@ private:
     void EmitStencilStep(int mask, bool fullscreen, int ref, unsigned op);
     void EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount, std::uint32_t indexStart,
                       std::uint32_t indexCount);
+    /// Appends the geometry of the batch's drawings, from `first` on through `nextInBatch`, to the last call.
+    void EmitBatch(std::uint32_t first);
     /// Binds the target, covers the whole of it and clears it: the start of a picture.
     void StartPicture(unsigned target, PixelSize size, Color clear);
     /// Clears the target (unless `started`: StartPicture has, and nothing has been drawn since) and draws the
