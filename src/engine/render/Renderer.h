@@ -116,7 +116,7 @@ private:
         T& operator[](std::size_t i) { return store[i]; }
         const T& operator[](std::size_t i) const { return store[i]; }
         /// Room for `n` more at the end, to be written through the pointer.
-        T* Grow(std::size_t n) {
+        [[gnu::always_inline]] T* Grow(std::size_t n) {
             // Asked for every drawing placed and every one batched: the room is nearly always there, and the rare
             // growth stays out of line.
             if (count + n > store.size()) [[unlikely]]
