@@ -139,9 +139,10 @@ private:
     std::uint32_t AppendGeometry(const Texture& texture, std::span<const Vertex> vertices,
                                  std::span<const std::uint16_t> indices, const Affine& toClip, ClipBox* box = nullptr,
                                  std::uint8_t* alpha = nullptr);
-    /// Checks a mesh's sizes and indices and appends its indices to the frame's.
+    /// Checks a mesh's sizes and indices and appends its indices to the frame's, as CopyIndices does.
     void AppendIndices(std::size_t vertexCount, std::span<const std::uint16_t> indices);
-    /// Appends indices checked already, with the vertices they were checked against.
+    /// Appends indices checked already, with the vertices they were checked against, which go next: counting from the
+    /// frame's first vertex, to 16 bits.
     void CopyIndices(std::span<const std::uint16_t> indices);
     void AddItem(std::shared_ptr<const Texture> texture, std::uint32_t vertexStart, std::uint32_t vertexCount,
                  std::uint32_t indexStart, std::uint32_t indexCount, const ClipBox& box, std::uint8_t alpha, bool grey,
