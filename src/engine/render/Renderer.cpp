@@ -173,8 +173,10 @@ namespace {
 /// Turns `count` vertices into clip space at `out`, premultiplied for a texture that holds premultiplied colour,
 /// taking the box round them and their most opaque alpha on the way. Answers whether any is greyed.
 template <bool Premultiply>
-bool PlaceVertices(const Vertex* in, std::size_t count, const Affine& toClip, Vertex* out, ClipBox& bounds,
+bool PlaceVertices(const Vertex* in, std::size_t count, const Affine& map, Vertex* out, ClipBox& bounds,
                    std::uint8_t& opaque) {
+    // A copy of its own, which the vertices written cannot be taken to change: read once, not at every vertex.
+    const Affine toClip = map;
     std::uint8_t grey = 0, alpha = 0;
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -217,8 +219,10 @@ void Renderer::AppendIndices(std::size_t vertexCount, std::span<const std::uint1
 }
 
 void Renderer::CopyIndices(std::span<const std::uint16_t> localIndices) {
-    if (!localIndices.empty())
-        std::memcpy(indices.Grow(localIndices.size()), localIndices.data(), localIndices.size_bytes());
+    // Kept counting from the frame's first vertex, as the mesh's vertices go next (to 16 bits: the sums wrap), so
+    // that drawings placed one after another move to their call by one amount.
+    const auto offset = static_cast<std::uint16_t>(vertices.size());
+    MoveIndices(localIndices.data(), localIndices.size(), offset, indices.Grow(localIndices.size()));
 }
 
 std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const Vertex> local,
@@ -237,6 +241,29 @@ std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const V
     if (box) *box = bounds;
     if (alpha) *alpha = opaque;
     return start;
+}
+
+// Asked for every drawing: made part of each caller.
+[[gnu::always_inline]] void Renderer::AddItem(std::shared_ptr<const Texture> texture, std::uint32_t vertexStart,
+                                              std::uint32_t vertexCount, std::uint32_t indexStart,
+                                              std::uint32_t indexCount, const ClipBox& box, std::uint8_t alpha,
+                                              bool grey, SortKey key) {
+    constexpr std::uint32_t SequenceBits = 24;
+    if (items.size() >= (1u << SequenceBits)) throw std::length_error("Too many drawings in one frame.");
+    auto layer = static_cast<std::uint64_t>(static_cast<int>(key.layer) & 0xFF);
+    auto order = static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.order) ^ 0x80000000u);
+    Item& item = items.emplace_back();
+    item.key = (layer << 56) | (order << SequenceBits) | items.size();
+    item.texture = std::move(texture);
+    item.vertexStart = vertexStart;
+    item.vertexCount = vertexCount;
+    item.indexStart = indexStart;
+    item.indexCount = indexCount;
+    item.clip = currentClip;
+    item.grey = grey;
+    item.box = box;
+    item.alpha = alpha;
+    item.unseen = alpha == 0 || box.empty || box.minX > 1 || box.maxX < -1 || box.minY > 1 || box.maxY < -1;
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const SpriteStyle& style, const Affine& world, SortKey key) {
@@ -306,26 +333,6 @@ void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const 
     }
     AddItem(std::move(texture), vertexStart, vertexCount, indexStart, static_cast<std::uint32_t>(localIndices.size()),
             box, alpha, grey, key);
-}
-
-void Renderer::AddItem(std::shared_ptr<const Texture> texture, std::uint32_t vertexStart, std::uint32_t vertexCount,
-                       std::uint32_t indexStart, std::uint32_t indexCount, const ClipBox& box, std::uint8_t alpha,
-                       bool grey, SortKey key) {
-    constexpr std::uint32_t SequenceBits = 24;
-    if (items.size() >= (1u << SequenceBits)) throw std::length_error("Too many drawings in one frame.");
-    auto layer = static_cast<std::uint64_t>(static_cast<int>(key.layer) & 0xFF);
-    auto order = static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.order) ^ 0x80000000u);
-    Item& item = items.emplace_back();
-    item.key = (layer << 56) | (order << SequenceBits) | items.size();
-    item.texture = std::move(texture);
-    item.vertexStart = vertexStart;
-    item.vertexCount = vertexCount;
-    item.indexStart = indexStart;
-    item.indexCount = indexCount;
-    item.clip = currentClip;
-    item.grey = grey;
-    item.box = box;
-    item.alpha = alpha;
 }
 
 void Renderer::PushMask(const Sprite& shape, const SpriteStyle& style, const Affine& world, bool inverted,

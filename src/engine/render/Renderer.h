@@ -116,7 +116,7 @@ private:
         T& operator[](std::size_t i) { return store[i]; }
         const T& operator[](std::size_t i) const { return store[i]; }
         /// Room for `n` more at the end, to be written through the pointer.
-        T* Grow(std::size_t n) {
+        [[gnu::always_inline]] T* Grow(std::size_t n) {
             // Asked for every drawing placed and every one batched: the room is nearly always there, and the rare
             // growth stays out of line.
             if (count + n > store.size()) [[unlikely]]
@@ -139,9 +139,10 @@ private:
     std::uint32_t AppendGeometry(const Texture& texture, std::span<const Vertex> vertices,
                                  std::span<const std::uint16_t> indices, const Affine& toClip, ClipBox* box = nullptr,
                                  std::uint8_t* alpha = nullptr);
-    /// Checks a mesh's sizes and indices and appends its indices to the frame's.
+    /// Checks a mesh's sizes and indices and appends its indices to the frame's, as CopyIndices does.
     void AppendIndices(std::size_t vertexCount, std::span<const std::uint16_t> indices);
-    /// Appends indices checked already, with the vertices they were checked against.
+    /// Appends indices checked already, with the vertices they were checked against, which go next: counting from the
+    /// frame's first vertex, to 16 bits.
     void CopyIndices(std::span<const std::uint16_t> indices);
     void AddItem(std::shared_ptr<const Texture> texture, std::uint32_t vertexStart, std::uint32_t vertexCount,
                  std::uint32_t indexStart, std::uint32_t indexCount, const ClipBox& box, std::uint8_t alpha, bool grey,
@@ -153,6 +154,8 @@ private:
     void EmitStencilStep(int mask, bool fullscreen, int ref, unsigned op);
     void EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount, std::uint32_t indexStart,
                       std::uint32_t indexCount);
+    /// Appends the geometry of the batch's drawings, from `first` on through `nextInBatch`, to the last call.
+    void EmitBatch(std::uint32_t first);
     /// Binds the target, covers the whole of it and clears it: the start of a picture.
     void StartPicture(unsigned target, PixelSize size, Color clear);
     /// Clears the target (unless `started`: StartPicture has, and nothing has been drawn since) and draws the

@@ -3,6 +3,9 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace render {
 
@@ -10,9 +13,6 @@ namespace render {
 struct ClipBox {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool empty = true;
-    bool Overlaps(const ClipBox& o) const {
-        return !empty && !o.empty && minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
-    }
     void Add(Vec2 p) {
         if (empty) {
             *this = {p.x, p.y, p.x, p.y, false};
@@ -21,8 +21,12 @@ struct ClipBox {
         minX = std::min(minX, p.x), minY = std::min(minY, p.y);
         maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
     }
-    void Add(const ClipBox& o) {
-        if (!o.empty) Add(Vec2{o.minX, o.minY}), Add(Vec2{o.maxX, o.maxY});
+    /// Whether two boxes, neither empty, overlap.
+    bool Meets(const ClipBox& o) const { return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY; }
+    /// Takes in another box; neither is empty.
+    void Widen(const ClipBox& o) {
+        minX = std::min(minX, o.minX), minY = std::min(minY, o.minY);
+        maxX = std::max(maxX, o.maxX), maxY = std::max(maxY, o.maxY);
     }
 };
 
@@ -45,16 +49,38 @@ struct PixelBox {
     }
 };
 
+/// Writes `n` indices, each moved by `by` (to 16 bits: the sums wrap). Asked for every drawing submitted and every run
+/// drawn, mostly of a few indices (six for a quad): eight at a time, then four, two and one, with no loop set up for
+/// the few.
+inline void MoveIndices(const std::uint16_t* in, std::size_t n, std::uint16_t by, std::uint16_t* out) {
+    auto move = [&]<class Lanes>(Lanes, std::size_t at) {
+        Lanes v;
+        std::memcpy(&v, in + at, sizeof v);
+        v += by;
+        std::memcpy(out + at, &v, sizeof v);
+    };
+    using Eight = std::uint16_t __attribute__((vector_size(16)));
+    using Four = std::uint16_t __attribute__((vector_size(8)));
+    using Two = std::uint16_t __attribute__((vector_size(4)));
+    std::size_t i = 0;
+#pragma clang loop unroll(disable)
+    for (; i + 8 <= n; i += 8)
+        move(Eight{}, i);
+    if (i + 4 <= n) move(Four{}, i), i += 4;
+    if (i + 2 <= n) move(Two{}, i), i += 2;
+    if (i < n) out[i] = static_cast<std::uint16_t>(in[i] + by);
+}
+
 struct Renderer::Item {
     std::uint64_t key = 0; ///< Layer, order and submission packed so that one integer compare sorts.
     std::shared_ptr<const Texture> texture;
     std::uint32_t vertexStart = 0, vertexCount = 0, indexStart = 0, indexCount = 0;
     int clip = -1; ///< Innermost mask around the item, or -1.
     bool grey = false;
-    ClipBox box;              ///< Round its vertices in clip space.
-    std::uint8_t alpha = 0;   ///< The alpha of its most opaque vertex.
-    bool clippedAway = false; ///< Wholly outside its mask's shape: draws nothing.
-    bool unseen = false;      ///< Wholly off the surface, or transparent at every vertex: changes no pixel.
+    ClipBox box;            ///< Round its vertices in clip space.
+    std::uint8_t alpha = 0; ///< The alpha of its most opaque vertex.
+    /// Wholly off the surface, transparent at every vertex or wholly outside its mask's shape: changes no pixel.
+    bool unseen = false;
 };
 
 struct Renderer::Mask {

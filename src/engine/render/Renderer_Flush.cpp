@@ -27,13 +27,11 @@ void Renderer::SortItems() {
 void Renderer::EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount, std::uint32_t indexStart,
                             std::uint32_t indexCount) {
     Call& call = calls.back();
-    // Submitted indices count from their own mesh; drawn ones from the call's first vertex, so 16 bits do.
-    auto base = static_cast<std::uint32_t>(drawVertices.size()) - call.vertexStart;
+    // Submitted indices count from the frame's first vertex; drawn ones from the call's, so 16 bits do. The sums
+    // wrap alike, and each index lands within the call's vertices.
+    const auto move = static_cast<std::uint16_t>(drawVertices.size() - call.vertexStart - vertexStart);
     std::memcpy(drawVertices.Grow(vertexCount), vertices.data() + vertexStart, vertexCount * sizeof(Vertex));
-    const std::uint16_t* from = indices.data() + indexStart;
-    std::uint16_t* to = drawIndices.Grow(indexCount);
-    for (std::uint32_t i = 0; i < indexCount; ++i)
-        to[i] = static_cast<std::uint16_t>(from[i] + base);
+    MoveIndices(indices.data() + indexStart, indexCount, move, drawIndices.Grow(indexCount));
     call.indexCount += indexCount;
 }
 
@@ -109,7 +107,7 @@ constexpr std::size_t batchLookBack = 24;
 // from the same texture, joins the sibling's scope when no drawing of either reaches the other's shape: one stencil
 // step then raises all their shapes and one lowers them, and their drawings batch together. Inside the shared scope
 // a drawing shows where any of the shapes is, which changes nothing as it covers no pixel of the others. Drawings
-// wholly outside their own mask's shape are left out first, as they draw nothing.
+// wholly outside their own mask's shape are left out first, as they draw nothing (they count as unseen).
 void Renderer::ShareMaskScopes() {
     const float halfWidth = 0.5f * static_cast<float>(surface.width);
     const float halfHeight = 0.5f * static_cast<float>(surface.height);
@@ -134,16 +132,16 @@ void Renderer::ShareMaskScopes() {
     }
     for (const Mask& mask : masks)
         if (mask.parent >= 0) masks[static_cast<std::size_t>(mask.parent)].hasInner = true;
-    for (Item& item : items) {
-        item.clippedAway = false;
-        if (item.clip < 0) continue;
-        Mask& mask = masks[static_cast<std::size_t>(item.clip)];
-        PixelBox covered = pixels(item.box);
-        if (!mask.inverted && !covered.Overlaps(mask.shape))
-            item.clippedAway = true;
-        else
-            mask.content.Add(covered);
-    }
+    if (!masks.empty())
+        for (Item& item : items) {
+            if (item.clip < 0) continue;
+            Mask& mask = masks[static_cast<std::size_t>(item.clip)];
+            PixelBox covered = pixels(item.box);
+            if (!mask.inverted && !covered.Overlaps(mask.shape))
+                item.unseen = true;
+            else
+                mask.content.Add(covered);
+        }
     for (std::size_t m = 0; m < masks.size(); ++m) {
         Mask& mask = masks[m];
         mask.scope = static_cast<int>(m);
@@ -184,11 +182,6 @@ void Renderer::BuildCalls() {
     // kitchen beside the hub's front, a panel faded out or waiting to slide in) is neither uploaded nor kept. The
     // first frame that shows it reads the page, or takes the read a scene started for it, before it draws.
     ShareMaskScopes();
-    for (Item& item : items) {
-        const ClipBox& b = item.box;
-        item.unseen =
-            item.clippedAway || item.alpha == 0 || b.empty || b.minX > 1 || b.maxX < -1 || b.minY > 1 || b.maxY < -1;
-    }
     if (submitting && beforeUploads) {
         for (const Item& item : items)
             if (!item.unseen) item.texture->UseUnseen();
@@ -250,18 +243,20 @@ void Renderer::BuildCalls() {
                 target = &batch;
                 break;
             }
-            if (batch.box.Overlaps(box)) break;
+            if (batch.box.Meets(box)) break;
         }
+        // What is drawn has vertices: the boxes here are never empty.
         if (!target) {
             target = &batches.emplace_back();
             target->texture = item.texture.get();
             target->grey = item.grey;
             target->clip = clip;
             target->first = index;
+            target->box = box;
         } else {
             nextInBatch[target->last] = index;
+            target->box.Widen(box);
         }
-        target->box.Add(box);
         target->last = index;
         target->vertexCount += item.vertexCount;
     }
@@ -284,10 +279,24 @@ void Renderer::BuildCalls() {
         call.stencilRef = clip < 0 ? 0 : masks[static_cast<std::size_t>(clip)].depth;
         call.vertexStart = static_cast<std::uint32_t>(drawVertices.size());
         call.indexStart = static_cast<std::uint32_t>(drawIndices.size());
-        for (std::uint32_t index = batch.first; index != noItem; index = nextInBatch[index]) {
+        EmitBatch(batch.first);
+    }
+}
+
+void Renderer::EmitBatch(std::uint32_t first) {
+    for (std::uint32_t index = first; index != noItem;) {
+        // Drawings of a batch mostly come one after another in the frame's vertices and indices, as they were
+        // submitted: each such run is moved into the call at once.
+        const Item& head = items[index];
+        std::uint32_t vertexEnd = head.vertexStart, indexEnd = head.indexStart;
+        do {
             const Item& item = items[index];
-            EmitGeometry(item.vertexStart, item.vertexCount, item.indexStart, item.indexCount);
-        }
+            if (item.vertexStart != vertexEnd || item.indexStart != indexEnd) break;
+            vertexEnd += item.vertexCount;
+            indexEnd += item.indexCount;
+            index = nextInBatch[index];
+        } while (index != noItem);
+        EmitGeometry(head.vertexStart, vertexEnd - head.vertexStart, head.indexStart, indexEnd - head.indexStart);
     }
 }
 

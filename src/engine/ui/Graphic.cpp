@@ -54,11 +54,16 @@ render::Sprite WhiteSprite(Display& display) {
 } // namespace
 
 void Graphic::DrawSprite(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style) const {
+    DrawSprite(context, sprite, style, rectTransform());
+}
+
+void Graphic::DrawSprite(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style,
+                         const RectTransform& rect) const {
     style.color = ToRender(DrawColor(context));
     style.grey = grey ? 1.0f : 0.0f;
-    if (!style.rect) style.rect = ToRender(rectTransform().GetRect());
+    if (!style.rect) style.rect = ToRender(rect.GetRect());
     ApplyWipe(style, wiped, wipeProgress);
-    Affine2 world = rectTransform().LocalToWorld();
+    Affine2 world = rect.LocalToWorld();
     if (sprite) {
         context.renderer.DrawSprite(*sprite, style, ToRender(world), context.key, keptMesh);
     } else {

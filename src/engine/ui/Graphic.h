@@ -35,6 +35,9 @@ protected:
     static float PixelsPerUnit(const DrawContext& context, const Affine2& toWorld);
     /// Draws a sprite (or a plain rectangle for none) into a local rectangle.
     void DrawSprite(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style) const;
+    /// The same with the graphic's rectangle found already.
+    void DrawSprite(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style,
+                    const RectTransform& rect) const;
     void PushSpriteMask(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style,
                         bool inverted) const;
     /// Tells the layout above that this graphic's size wishes changed.

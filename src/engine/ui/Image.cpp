@@ -72,8 +72,12 @@ void Image::SetNativeSize() {
 }
 
 render::SpriteStyle Image::Style(const render::Sprite* found) const {
+    return Style(found, rectTransform());
+}
+
+render::SpriteStyle Image::Style(const render::Sprite* found, const RectTransform& rect) const {
     render::SpriteStyle style;
-    Rect area = rectTransform().GetRect();
+    Rect area = rect.GetRect();
     bool bordered = found && !found->border.Empty();
     switch (type) {
     case ImageType::Simple: style.mode = render::SpriteMode::Simple; break;
@@ -88,7 +92,7 @@ render::SpriteStyle Image::Style(const render::Sprite* found) const {
         break;
     }
     if (preserveAspect && found && (type == ImageType::Simple || type == ImageType::Filled))
-        area = FitAspect(area, FromRender(found->size), rectTransform().pivot);
+        area = FitAspect(area, FromRender(found->size), rect.pivot);
     style.rect = ToRender(area);
     style.pixelScale = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
     return style;
@@ -96,8 +100,10 @@ render::SpriteStyle Image::Style(const render::Sprite* found) const {
 
 void Image::Draw(DrawContext& context) {
     const render::Sprite* found = FindSprite();
-    render::SpriteStyle style = Style(found);
-    DrawSprite(context, found, style);
+    // Found once for the style and the drawing: each finding looks through the object's components.
+    const RectTransform& rect = rectTransform();
+    render::SpriteStyle style = Style(found, rect);
+    DrawSprite(context, found, style, rect);
 }
 
 bool Image::Covers(const Affine2& worldToClip, float alpha) const {

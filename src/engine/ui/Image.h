@@ -50,6 +50,7 @@ public:
 
 private:
     render::SpriteStyle Style(const render::Sprite* found) const;
+    render::SpriteStyle Style(const render::Sprite* found, const RectTransform& rect) const;
     /// The sprite found for the name at the last drawing, hit test or layout.
     mutable KeptSprite found;
 };

@@ -94,4 +94,22 @@ TEST(ParticleSystem, WorldSimulationLeavesParticlesBehind) {
     EXPECT_NEAR(vertices[1].position.x - vertices[0].position.x, 0.4f, 1e-5); // twice as wide as high
     EXPECT_LT(vertices[0].color.a, 255);
 }
+
+TEST(ParticleSystem, ASizeCurveChangedBetweenDrawingsSizesTheNextOne) {
+    auto p = Make();
+    p->Stop(true);
+    p->Emit(1);
+    render::Sprite look;
+    look.size = {10, 10};
+    auto width = [&](float scale) {
+        p->sizeOverLife = {{0, scale}, {1, scale}};
+        std::vector<render::Vertex> vertices;
+        std::vector<std::uint16_t> indices;
+        p->BuildMesh(look, vertices, indices);
+        return vertices[1].position.x - vertices[0].position.x;
+    };
+    float twice = width(2), thrice = width(3);
+    EXPECT_NEAR(thrice / twice, 1.5f, 1e-5);
+    EXPECT_NEAR(width(2), twice, 1e-6);
+}
 } // namespace

@@ -192,6 +192,21 @@ TEST_F(RenderTest, OneAtlasDrawsInOneCallAndTextureChangesSplitBatches) {
     EXPECT_EQ(renderer->Stats().drawCalls, 3);
 }
 
+TEST_F(RenderTest, AFrameOfMoreVerticesThanOneCallTakesDrawsItsLastDrawingsWhereTheyAre) {
+    // Sixteen-bit indices reach 65,536 vertices: the drawings past them go in a call of their own, and what counts
+    // their vertices there must not wrap onto the first ones (red, in the corner).
+    constexpr int Quads = 17000;
+    Image image = Draw([&](Renderer& r) {
+        for (int i = 0; i < Quads - 8; ++i)
+            r.DrawSprite(Solid("red"), InRect({0, 0, 1, 1}), {}, {});
+        for (int i = 0; i < 8; ++i)
+            r.DrawSprite(Solid("blue"), InRect({8.0f * i, 32, 8, 8}), {}, {});
+    });
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
+    EXPECT_EQ(renderer->Stats().vertices, Quads * 4);
+    ExpectPixels(image, {{0, 0, Red}, {4, 36, Blue}, {36, 36, Blue}, {60, 36, Blue}, {30, 10, Black}});
+}
+
 TEST_F(RenderTest, WhiteAlphaTexelsDrawAsWhiteRgbaCoverageDoes) {
     // Glyph coverage held as grey and alpha must sample as the RGBA texels of the same white coverage, between texels
     // too, tinted and greyed; the texels around a glyph are transparent black in both.

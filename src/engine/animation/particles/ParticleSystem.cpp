@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 REGISTER(ParticleSystem)
 
@@ -154,27 +155,44 @@ Color ParticleSystem::LifeColor(float t) const {
     return colorOverLife.back().color;
 }
 
+const AnimationCurve& ParticleSystem::SizeCurve() const {
+    // Made again only when the keys differ from those it was made from, to the bit.
+    bool same = sizesFrom.Count() == sizeOverLife.Count() &&
+                (sizeOverLife.empty() ||
+                 std::memcmp(sizesFrom.data(), sizeOverLife.data(), sizeOverLife.size() * sizeof(CurveKey)) == 0);
+    if (!same) {
+        sizes = AnimationCurve(sizeOverLife);
+        sizesFrom = sizeOverLife;
+    }
+    return sizes;
+}
+
 void ParticleSystem::BuildMesh(const render::Sprite& look, std::vector<render::Vertex>& vertices,
                                std::vector<std::uint16_t>& indices) const {
-    AnimationCurve sizes(sizeOverLife);
+    const AnimationCurve& curve = SizeCurve();
     float aspect = look.size.y > 0 ? look.size.x / look.size.y : 1;
+    const std::size_t firstVertex = vertices.size(), firstIndex = indices.size();
+    vertices.resize(firstVertex + 4 * particles.size());
+    indices.resize(firstIndex + 6 * particles.size());
+    render::Vertex* vertex = vertices.data() + firstVertex;
+    std::uint16_t* index = indices.data() + firstIndex;
+    const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    const render::Vec2 uvs[4] = {look.uvMin, {look.uvMax.x, look.uvMin.y}, look.uvMax, {look.uvMin.x, look.uvMax.y}};
+    auto base = static_cast<std::uint16_t>(firstVertex);
     for (const auto& p : particles) {
         float t = p.age / p.lifetime;
-        float size = p.size * (sizeOverLife.empty() ? 1 : sizes.Evaluate(t));
+        float size = p.size * (sizeOverLife.empty() ? 1 : curve.Evaluate(t));
         Color life = LifeColor(t);
         Color c{p.color.r * life.r, p.color.g * life.g, p.color.b * life.b, p.color.a * life.a};
         render::Rgba8 rgba = render::ToRgba8({c.r, c.g, c.b, c.a});
         Affine2 m = Affine2::Compose(p.position, p.rotation, {size * aspect, size});
-        auto base = static_cast<std::uint16_t>(vertices.size());
-        const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-        const render::Vec2 uvs[4] = {
-            look.uvMin, {look.uvMax.x, look.uvMin.y}, look.uvMax, {look.uvMin.x, look.uvMax.y}};
         for (int k = 0; k < 4; ++k) {
             Vec2 q = m.Apply(corners[k]);
-            vertices.push_back({{q.x, q.y}, uvs[k], rgba, 0, {}});
+            *vertex++ = {{q.x, q.y}, uvs[k], rgba, 0, {}};
         }
         for (int k : {0, 1, 2, 0, 2, 3})
-            indices.push_back(static_cast<std::uint16_t>(base + k));
+            *index++ = static_cast<std::uint16_t>(base + k);
+        base = static_cast<std::uint16_t>(base + 4);
     }
 }
 

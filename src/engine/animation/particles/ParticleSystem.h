@@ -123,6 +123,10 @@ private:
     KeptSprite keptLook;
     std::vector<render::Vertex> meshVertices;
     std::vector<std::uint16_t> meshIndices;
+    /// The size curve, sorted, and the keys it was made from: made again only when they change.
+    const AnimationCurve& SizeCurve() const;
+    mutable AnimationCurve sizes;
+    mutable List<CurveKey> sizesFrom;
     std::mt19937 random;
     bool seeded = false;
     bool playing = false;
