@@ -254,8 +254,13 @@ std::span<SkeletonMeshPart> SkeletonRenderer::KeptMesh(Display& display) {
         keptSlots.resize(static_cast<std::size_t>(d.slots.Count()));
     const std::uint64_t setup = shown.SetupChanges();
     const std::uint64_t version = display.Sprites().Version();
-    for (int i = 0; i < d.slots.Count(); ++i) {
-        const auto& slot = shown.Slots()[i];
+    // Every slot of every skeleton each frame: walked without a bounds check per slot (the pose has one slot for
+    // each of the rig's).
+    const int count = std::min(d.slots.Count(), shown.Slots().Count());
+    const SlotData* rig = d.slots.data();
+    const Skeleton::Slot* slots = shown.Slots().data();
+    for (int i = 0; i < count; ++i) {
+        const Skeleton::Slot& slot = slots[i];
         KeptSlot& kept = keptSlots[static_cast<std::size_t>(i)];
         // What the slot shows follows from its attachment name and the pose's setup alone, as ShownAttachment has it.
         if (!kept.known || kept.setupChanges != setup || kept.attachmentName != slot.attachment) {
@@ -288,7 +293,7 @@ std::span<SkeletonMeshPart> SkeletonRenderer::KeptMesh(Display& display) {
             kept.meshColor = c;
         }
         Place(keptParts.parts[keptParts.used - 1], keptParts.written[keptParts.used - 1], kept.mesh,
-              shown.Bones()[d.slots[i].bone].world * kept.place);
+              shown.Bones()[rig[i].bone].world * kept.place);
     }
     std::span<SkeletonMeshPart> parts(keptParts.parts.data(), keptParts.used);
     CutToWritten(parts, keptParts.written);
