@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/DisplayFixture.h"
 
@@ -119,10 +120,22 @@ TEST_F(AnimationDrawTest, ACanvasSkeletonDrawsItsOverrideTexture) {
 // skeleton drawn for the first time in that pose draws.
 TEST_F(AnimationDrawTest, ASkeletonDrawnAgainAfterAChangeDrawsAsAFreshOne) {
     if (!display->FindSprite("panel") || !display->FindSprite("hud_alert")) GTEST_SKIP() << "no content build";
+    // A sprite made at run time, put in its own place at another size below.
+    auto square = [](int side, std::uint8_t blue) {
+        auto texture = std::make_shared<render::Texture>(side, side, false);
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < side * side; ++i)
+            rgba.insert(rgba.end(), {255, 255, blue, 255});
+        texture->Update(0, 0, side, side, rgba);
+        return render::Sprite::WholeTexture(texture, "skeleton-badge");
+    };
+    display->Sprites().Add(square(64, 0));
     auto data = MakeShared<const SkeletonData>(
         SkeletonData::FromJson(ParseYaml("bones: [{ name: root }, { name: arm, parent: root, x: 30 }]\n"
                                          "slots: [{ name: body, bone: root, sprite: panel, color: \"#ff0000\" },"
-                                         " { name: hand, bone: arm, sprite: panel, color: \"#00ff00\" }]"),
+                                         " { name: hand, bone: arm, sprite: panel, color: \"#00ff00\" },"
+                                         " { name: badge, bone: root, sprite: skeleton-badge }]\n"
+                                         "skins: { other: { hand: hud_alert } }"),
                                "rig"));
     using Edit = std::function<void(SkeletonRenderer&)>;
     const std::vector<std::pair<const char*, Edit>> edits = {
@@ -131,6 +144,8 @@ TEST_F(AnimationDrawTest, ASkeletonDrawnAgainAfterAChangeDrawsAsAFreshOne) {
         {"a slot's colour", [](SkeletonRenderer& s) { s.Pose().SetSlotColor("hand", {0, 0, 1, 0.5f}); }},
         {"the tint", [](SkeletonRenderer& s) { s.color = {1, 1, 0, 1}; }},
         {"an attachment", [](SkeletonRenderer& s) { s.Pose().SetAttachment("body", "hud_alert"); }},
+        {"another skin", [](SkeletonRenderer& s) { s.Pose().SetSkin("other"); }},
+        {"a sprite replaced", [&](SkeletonRenderer&) { display->Sprites().Replace(square(24, 255)); }},
         {"a re-mapped sprite", [](SkeletonRenderer& s) { s.Pose().RemapSprite("panel", "hud_alert"); }},
         {"a hidden slot", [](SkeletonRenderer& s) { s.Pose().SetAttachment("body", ""); }},
         {"the rest pose", [](SkeletonRenderer& s) { s.Pose().SetToSetupPose(); }},

@@ -2,6 +2,8 @@
 
 #include "base/Errors.h"
 
+#include <algorithm>
+
 Skeleton::Skeleton(Shared<const SkeletonData> value) : data(std::move(value)) {
     bones.resize(data->bones.size());
     slots.resize(data->slots.size());
@@ -16,30 +18,46 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::SetBonesToSetupPose() {
-    for (int i = 0; i < bones.Count(); ++i) {
-        const BoneData& b = data->bones[i];
-        bones[i].position = b.position;
-        bones[i].rotation = b.rotation;
-        bones[i].scale = b.scale;
+    // Every bone of every skeleton each frame: walked without a bounds check per bone (the pose has one bone for
+    // each of the rig's).
+    const std::size_t count = std::min(bones.size(), data->bones.size());
+    Bone* pose = bones.data();
+    const BoneData* rest = data->bones.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        pose[i].position = rest[i].position;
+        pose[i].rotation = rest[i].rotation;
+        pose[i].scale = rest[i].scale;
     }
 }
 
 void Skeleton::SetSlotsToSetupPose() {
     if (!slotsOffSetup) return;
     slotsOffSetup = false;
-    for (int i = 0; i < slots.Count(); ++i) {
-        slots[i].attachment = data->slots[i].attachment;
-        slots[i].color = setupColors[i].value_or(data->slots[i].color);
+    const std::size_t count = std::min(slots.size(), data->slots.size());
+    Slot* pose = slots.data();
+    const SlotData* rest = data->slots.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        pose[i].attachment = rest[i].attachment;
+        pose[i].color = setupColors[i].value_or(rest[i].color);
     }
 }
 
 void Skeleton::UpdateWorld() {
-    // Parents come before their children in the data, so one pass suffices.
-    for (int i = 0; i < bones.Count(); ++i) {
-        Bone& b = bones[i];
+    // Parents come before their children in the rig, so one pass suffices; a parent that does not is read through
+    // the checked list, as every parent was.
+    const std::size_t count = std::min(bones.size(), data->bones.size());
+    Bone* pose = bones.data();
+    const BoneData* rig = data->bones.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        Bone& b = pose[i];
         Affine2 local = Affine2::Compose(b.position, b.rotation, b.scale);
-        int parent = data->bones[i].parent;
-        b.world = parent >= 0 ? bones[parent].world * local : local;
+        const int parent = rig[i].parent;
+        if (parent < 0)
+            b.world = local;
+        else if (static_cast<std::size_t>(parent) < i)
+            b.world = pose[parent].world * local;
+        else
+            b.world = bones[parent].world * local;
     }
 }
 

@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -88,6 +90,7 @@ void SkeletonRenderer::SetData(Shared<const SkeletonData> data) {
 void SkeletonRenderer::Build(Shared<const SkeletonData> data) {
     pose = std::make_shared<Skeleton>(data);
     rest.pose = nullptr;
+    keptSlots.clear();
     skeletonState = std::make_shared<SkeletonState>(data);
     if (!initialSkin.empty()) pose->SetSkin(initialSkin);
     if (!animationName.empty()) skeletonState->SetAnimation(0, animationName, loop);
@@ -177,15 +180,51 @@ SkeletonMeshPart& SkeletonRenderer::MeshParts::Add(const std::shared_ptr<const r
     return part;
 }
 
-template <class Lookup>
-void SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, Lookup& sprites, MeshParts& out,
-                              std::vector<render::KeptSpriteMesh>* kept) {
-    out.used = 0;
+namespace {
+/// Places a slot's sprite triangles, in the attachment's space, by `m` at the end of the last part.
+void Place(SkeletonMeshPart& part, std::pair<std::size_t, std::size_t>& written, const render::KeptSpriteMesh& mesh,
+           const Affine2& m) {
+    auto& [vertexCount, indexCount] = written;
+    const std::size_t first = vertexCount;
+    if (first + mesh.Vertices().size() > 0xFFFF) throw std::length_error("A sprite mesh has too many vertices.");
+    vertexCount += mesh.Vertices().size();
+    if (part.vertices.size() < vertexCount) part.vertices.resize(vertexCount);
+    render::Vertex* placed = part.vertices.data() + first;
+    for (const render::Vertex& v : mesh.Vertices()) {
+        *placed = v;
+        Vec2 q = m.Apply({v.position.x, v.position.y});
+        placed->position = {q.x, q.y};
+        ++placed;
+    }
+    const std::size_t at = indexCount;
+    indexCount += mesh.Indices().size();
+    if (part.indices.size() < indexCount) part.indices.resize(indexCount);
+    std::uint16_t* index = part.indices.data() + at;
+    for (auto local : mesh.Indices())
+        *index++ = static_cast<std::uint16_t>(first + local);
+}
+
+/// What the drawing before wrote past this one's end goes.
+void CutToWritten(std::span<SkeletonMeshPart> parts, const std::vector<std::pair<std::size_t, std::size_t>>& written) {
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        parts[k].vertices.resize(written[k].first);
+        parts[k].indices.resize(written[k].second);
+    }
+}
+
+Affine2 OnBone(const SkeletonAttachment& a) {
+    return Affine2::Compose(a.position, a.rotation, a.scale);
+}
+
+bool SameBits(const Color& a, const Color& b) {
+    return std::bit_cast<std::array<std::uint32_t, 4>>(a) == std::bit_cast<std::array<std::uint32_t, 4>>(b);
+}
+} // namespace
+
+std::vector<SkeletonMeshPart> SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites) {
+    MeshParts out;
     const SkeletonData& d = pose.Data();
-    if (kept && kept->size() < static_cast<std::size_t>(d.slots.Count()))
-        kept->resize(static_cast<std::size_t>(d.slots.Count()));
-    // Without meshes kept per slot, one is built again for each slot.
-    render::KeptSpriteMesh single;
+    render::KeptSpriteMesh mesh;
     for (int i = 0; i < d.slots.Count(); ++i) {
         const SkeletonAttachment* a = pose.ShownAttachment(i);
         if (!a) continue;
@@ -195,51 +234,69 @@ void SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, Lookup& sprites,
         const render::Sprite* sprite = sprites(a->sprite);
         if (!sprite) continue;
         if (out.used == 0 || out.parts[out.used - 1].texture != sprite->texture) out.Add(sprite->texture);
-        SkeletonMeshPart& part = out.parts[out.used - 1];
         render::SpriteStyle style;
         style.color = {c.r, c.g, c.b, c.a};
-        render::KeptSpriteMesh& mesh = kept ? (*kept)[static_cast<std::size_t>(i)] : single;
         mesh.Update(*sprite, style);
-        auto& [vertexCount, indexCount] = out.written[out.used - 1];
-        const std::size_t first = vertexCount;
-        if (first + mesh.Vertices().size() > 0xFFFF) throw std::length_error("A sprite mesh has too many vertices.");
-        Affine2 m = pose.Bones()[d.slots[i].bone].world * Affine2::Compose(a->position, a->rotation, a->scale);
-        vertexCount += mesh.Vertices().size();
-        if (part.vertices.size() < vertexCount) part.vertices.resize(vertexCount);
-        render::Vertex* placed = part.vertices.data() + first;
-        for (const render::Vertex& v : mesh.Vertices()) {
-            *placed = v;
-            Vec2 q = m.Apply({v.position.x, v.position.y});
-            placed->position = {q.x, q.y};
-            ++placed;
-        }
-        const std::size_t at = indexCount;
-        indexCount += mesh.Indices().size();
-        if (part.indices.size() < indexCount) part.indices.resize(indexCount);
-        std::uint16_t* index = part.indices.data() + at;
-        for (auto local : mesh.Indices())
-            *index++ = static_cast<std::uint16_t>(first + local);
+        Place(out.parts[out.used - 1], out.written[out.used - 1], mesh,
+              pose.Bones()[d.slots[i].bone].world * OnBone(*a));
     }
-    // What the drawing before wrote past this one's end goes.
-    for (std::size_t k = 0; k < out.used; ++k) {
-        out.parts[k].vertices.resize(out.written[k].first);
-        out.parts[k].indices.resize(out.written[k].second);
-    }
-}
-
-std::vector<SkeletonMeshPart> SkeletonRenderer::MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites) {
-    MeshParts out;
-    MeshOf(pose, tint, sprites, out, nullptr);
     out.parts.resize(out.used);
+    CutToWritten(out.parts, out.written);
     return std::move(out.parts);
 }
 
-template <class Lookup>
-std::span<SkeletonMeshPart> SkeletonRenderer::KeptMesh(Lookup& sprites) {
+std::span<SkeletonMeshPart> SkeletonRenderer::KeptMesh(Display& display) {
     keptParts.used = 0;
     if (!pose) return {};
-    MeshOf(*pose, color, sprites, keptParts, &keptSlots);
+    const Skeleton& shown = *pose;
+    const SkeletonData& d = shown.Data();
+    if (keptSlots.size() < static_cast<std::size_t>(d.slots.Count()))
+        keptSlots.resize(static_cast<std::size_t>(d.slots.Count()));
+    const std::uint64_t setup = shown.SetupChanges();
+    const std::uint64_t version = display.Sprites().Version();
+    // Every slot of every skeleton each frame: walked without a bounds check per slot (the pose has one slot for
+    // each of the rig's).
+    const int count = std::min(d.slots.Count(), shown.Slots().Count());
+    const SlotData* rig = d.slots.data();
+    const Skeleton::Slot* slots = shown.Slots().data();
+    for (int i = 0; i < count; ++i) {
+        const Skeleton::Slot& slot = slots[i];
+        KeptSlot& kept = keptSlots[static_cast<std::size_t>(i)];
+        // What the slot shows follows from its attachment name and the pose's setup alone, as ShownAttachment has it.
+        if (!kept.known || kept.setupChanges != setup || kept.attachmentName != slot.attachment) {
+            kept.attachment = shown.ShownAttachment(i);
+            kept.attachmentName = slot.attachment;
+            kept.setupChanges = setup;
+            kept.known = true;
+            kept.spriteOf = nullptr;
+            if (kept.attachment) kept.place = OnBone(*kept.attachment);
+        }
+        const SkeletonAttachment* a = kept.attachment;
+        if (!a) continue;
+        Color tint = color;
+        Color c{tint.r * slot.color.r, tint.g * slot.color.g, tint.b * slot.color.b, tint.a * slot.color.a};
+        if (c.a <= 0) continue;
+        const render::Sprite* sprite = kept.sprite.sprite;
+        if (kept.spriteOf != a || kept.sprite.display != &display || kept.sprite.version != version) {
+            sprite = display.FindSprite(a->sprite, kept.sprite);
+            kept.spriteOf = a;
+            kept.meshSprite = nullptr;
+        }
+        if (!sprite) continue;
+        if (keptParts.used == 0 || keptParts.parts[keptParts.used - 1].texture != sprite->texture)
+            keptParts.Add(sprite->texture);
+        if (sprite != kept.meshSprite || !SameBits(c, kept.meshColor)) {
+            render::SpriteStyle style;
+            style.color = {c.r, c.g, c.b, c.a};
+            kept.mesh.Update(*sprite, style);
+            kept.meshSprite = sprite;
+            kept.meshColor = c;
+        }
+        Place(keptParts.parts[keptParts.used - 1], keptParts.written[keptParts.used - 1], kept.mesh,
+              shown.Bones()[rig[i].bone].world * kept.place);
+    }
     std::span<SkeletonMeshPart> parts(keptParts.parts.data(), keptParts.used);
+    CutToWritten(parts, keptParts.written);
     auto texture = TextureOverride();
     if (!texture || parts.empty()) return parts;
     if (!UnderOverride(parts, texture, keptJoined)) return parts;
@@ -339,16 +396,15 @@ Affine2 SkeletonGraphic::Fit(const Rect& bounds, const Rect& into) {
 
 void SkeletonRenderer::Draw(DrawContext& context) {
     Display& display = context.display;
-    // A drawing asks for its sprites in the order of the one before, so the n-th lookup keeps the n-th sprite found.
-    // The slots' meshes call it directly; the fitting asks through a SpriteLookup that refers to it, so that both
-    // count on in the one order.
+    // The fitting asks for its sprites in the order of the drawing before, so the n-th lookup keeps the n-th sprite
+    // found; the slots keep their own.
     std::size_t next = 0;
     auto sprites = [this, &display, &next](std::string_view name) {
         if (next == keptSprites.size()) keptSprites.emplace_back();
         return display.FindSprite(name, keptSprites[next++]);
     };
     Affine2 world = transform().LocalToWorld() * SkeletonToLocal(SpriteLookup(std::ref(sprites)));
-    for (auto& part : KeptMesh(sprites)) {
+    for (auto& part : KeptMesh(display)) {
         if (!part.texture) continue;
         if (grey)
             for (auto& v : part.vertices)

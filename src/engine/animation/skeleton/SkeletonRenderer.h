@@ -26,6 +26,8 @@ public:
     void SpritesDrawnUnnamed(const std::function<void(std::string_view)>& found) const override {
         for (const auto& kept : keptSprites)
             if (!kept.name.empty()) found(kept.name);
+        for (const auto& slot : keptSlots)
+            if (!slot.sprite.name.empty()) found(slot.sprite.name);
     }
     /// Reads the rig again when `overwrite` or when none is loaded. A new rig state drops every
     /// listener of the old one, and tracks start empty.
@@ -102,25 +104,40 @@ private:
         std::size_t used = 0;
         SkeletonMeshPart& Add(const std::shared_ptr<const render::Texture>& texture);
     };
-    /// The triangles of each shown slot, into `out`. With `kept` (one per slot), each slot's sprite triangles are
-    /// built again only when its sprite or colour changed; each drawing still places them by the bone's pose.
-    /// `sprites` is called as a SpriteLookup is; the drawing passes its own finder, called directly for each slot.
-    template <class Lookup>
-    static void MeshOf(const Skeleton& pose, Color tint, Lookup& sprites, MeshParts& out,
-                       std::vector<render::KeptSpriteMesh>* kept);
+    /// What one slot showed at the last drawing: its attachment, found again only when the slot's attachment name
+    /// or the pose's setup (skins, re-maps, the rig's edits) changed; its sprite, found again only when the
+    /// attachment or the display's sprites changed; and its sprite triangles in the attachment's space, built again
+    /// only when the sprite or the colour changed. Each drawing still places them by the bone's pose.
+    struct KeptSlot {
+        bool known = false;
+        std::string attachmentName;
+        std::uint64_t setupChanges = 0;
+        const SkeletonAttachment* attachment = nullptr;
+        /// The attachment's placement on its bone.
+        Affine2 place;
+        KeptSprite sprite;
+        /// The attachment `sprite` was found for.
+        const SkeletonAttachment* spriteOf = nullptr;
+        /// The sprite and colour `mesh` was last brought up to date with.
+        const render::Sprite* meshSprite = nullptr;
+        Color meshColor;
+        render::KeptSpriteMesh mesh;
+    };
+    /// The triangles of each shown slot of `pose`, into `out`, with each slot's attachment and sprite asked for
+    /// afresh.
     static std::vector<SkeletonMeshPart> MeshOf(const Skeleton& pose, Color tint, const SpriteLookup& sprites);
-    /// The drawing's triangles into the kept parts: the pose's, joined into one part under an override texture.
-    template <class Lookup>
-    std::span<SkeletonMeshPart> KeptMesh(Lookup& sprites);
+    /// The drawing's triangles into the kept parts, with what `keptSlots` holds: the pose's, joined into one part
+    /// under an override texture.
+    std::span<SkeletonMeshPart> KeptMesh(Display& display);
     Shared<const SkeletonData> LoadData() const;
     void Build(Shared<const SkeletonData> data);
 
     std::shared_ptr<SkeletonState> skeletonState;
     std::shared_ptr<Skeleton> pose;
-    /// The sprites found by the last drawing, in the order it asked for them.
+    /// The sprites the rest bounds found at the last drawing, in the order they asked for them.
     std::vector<KeptSprite> keptSprites;
-    /// Each slot's sprite triangles in the attachment's space, and the parts of the last drawing.
-    std::vector<render::KeptSpriteMesh> keptSlots;
+    /// One for each slot of the pose, forgotten with the pose; and the parts of the last drawing.
+    std::vector<KeptSlot> keptSlots;
     MeshParts keptParts;
     SkeletonMeshPart keptJoined;
     /// What RestBounds measured, kept since a fitted graphic asks every frame: the slots shown at rest with their
