@@ -209,8 +209,8 @@ public:
             r.offset = static_cast<std::size_t>(within(static_cast<int>(r.offset)));
             r.outerClip = clipNow(r.outerClip);
             r.outerFade = fadeNow(r.outerFade);
-            r.firstWatch = static_cast<std::size_t>(static_cast<int>(r.firstWatch) + watchShift);
-            r.firstFade = static_cast<std::size_t>(static_cast<int>(r.firstFade) + fadeShift);
+            r.firstWatch = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(r.firstWatch) + watchShift);
+            r.firstFade = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(r.firstFade) + fadeShift);
             r.view = view;
             branches->push_back(r);
         }

@@ -3,6 +3,8 @@
 #include "engine/render/Gl.h"
 #include "engine/render/RendererParts.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -170,6 +172,15 @@ void Renderer::SetPixelView() {
 
 namespace {
 
+/// Whether two placing maps are the same to the bit (a zero's sign and a NaN's payload included), as a mesh placed
+/// under one is placed to the same vertices under the other.
+bool SameBits(const float (&a)[6], const float (&b)[6]) {
+    bool same = true;
+    for (int i = 0; i < 6; ++i)
+        same &= std::bit_cast<std::uint32_t>(a[i]) == std::bit_cast<std::uint32_t>(b[i]);
+    return same;
+}
+
 /// Turns `count` vertices into clip space at `out`, premultiplied for a texture that holds premultiplied colour,
 /// taking the box round them and their most opaque alpha on the way. Answers whether any is greyed.
 template <bool Premultiply>
@@ -310,7 +321,7 @@ void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const 
     // The same mesh under the same map, to the bit, places to the same vertices; its indices were checked against
     // as many vertices as they were placed, and stay as they were while the mesh does.
     if (placed.held && placed.premultiplied == premultiplied && placed.vertices.size() == local.size() &&
-        std::memcmp(placed.toClip, map, sizeof map) == 0) {
+        SameBits(placed.toClip, map)) {
         if (!open) throw std::logic_error("Drawing needs an open frame.");
         CopyIndices(localIndices);
         if (vertexCount > 0)
