@@ -6,10 +6,12 @@
 #include "engine/draw/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/scene/InterfaceCast.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 REGISTER(EventSystem)
@@ -19,7 +21,8 @@ namespace {
 template <class H>
 bool Handles(const Object& o) {
     for (auto& c : object_detail::ComponentsOf(o))
-        if (auto h = dynamic_cast<H*>(c.get()); h && !c->Ended() && c->IsActiveAndEnabled() && h->AcceptsPointer())
+        if (auto h = c ? InterfaceCast<H>(*c) : nullptr;
+            h && !c->Ended() && c->IsActiveAndEnabled() && h->AcceptsPointer())
             return true;
     return false;
 }
@@ -36,9 +39,12 @@ Ref<Object> HandlerOf(Ref<Object> from) {
 template <class H, class F>
 void Send(const Ref<Object>& target, F call) {
     if (!target) return;
-    std::vector<std::shared_ptr<Component>> components(object_detail::ComponentsOf(*target));
+    // Most objects an event passes have no handler of the kind: only those that do are copied from.
+    const auto& held = object_detail::ComponentsOf(*target);
+    if (std::none_of(held.begin(), held.end(), [](const auto& c) { return c && InterfaceCast<H>(*c); })) return;
+    std::vector<std::shared_ptr<Component>> components(held);
     for (auto& c : components) {
-        auto h = dynamic_cast<H*>(c.get());
+        auto h = c ? InterfaceCast<H>(*c) : nullptr;
         if (!h || c->Ended() || !c->IsActiveAndEnabled() || !h->AcceptsPointer()) continue;
         Try(std::string(c->GetComponentType().name) + " pointer event", [&] { call(*h); });
     }

@@ -2,14 +2,13 @@
 
 #include "base/Containers.h"
 #include "base/Errors.h"
+#include "engine/scene/InterfaceCast.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -19,35 +18,10 @@ std::vector<Ref<RectTransform>>& Dirty() {
     return dirty;
 }
 
-/// The component as the layout interface I, or nullptr. The interfaces are no component types, so this is a cross
-/// cast; dynamic_cast searched the class tree, comparing names at each step, for every component of every object a
-/// layout was marked or rebuilt through, the most of the layout's cost. Every object of a class holds the interface at
-/// the same place, so each class is cast once and the place kept.
-template <class I>
-I* As(Component& c) {
-    struct Place {
-        bool has = false;
-        std::ptrdiff_t offset = 0;
-    };
-    static std::unordered_map<const std::type_info*, Place> places;
-    const std::type_info* type = &typeid(c);
-    auto it = places.find(type);
-    if (it == places.end()) {
-        Place place;
-        if (I* i = dynamic_cast<I*>(&c)) {
-            place.has = true;
-            place.offset = reinterpret_cast<const char*>(i) - reinterpret_cast<const char*>(&c);
-        }
-        it = places.emplace(type, place).first;
-    }
-    if (!it->second.has) return nullptr;
-    return reinterpret_cast<I*>(reinterpret_cast<char*>(&c) + it->second.offset);
-}
-
 template <class I>
 I* EnabledAs(Component* c) {
     if (!c || c->Ended() || !c->IsEnabled()) return nullptr;
-    return As<I>(*c);
+    return InterfaceCast<I>(*c);
 }
 
 template <class I>

@@ -2,7 +2,14 @@
 
 #include "base/Json.h"
 
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +45,90 @@ void VisitPart(Root& root, GameDataEnum part, Visit&& visit) {
     throw ArgumentError("no save part has the number " + std::to_string(static_cast<int>(part)));
 }
 
+// Whether two values write the same JSON text, compared as the encoding reads them: a record by its listed
+// fields, containers item by item, records behind handles by what they hold, and real numbers by their bits, so
+// that none the text might tell apart is taken for another.
+template <class T>
+bool SameText(const T& a, const T& b);
+
+template <class T>
+struct IsSharedHandle : std::false_type {};
+template <class T>
+struct IsSharedHandle<Shared<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsPair : std::false_type {};
+template <class A, class B>
+struct IsPair<std::pair<A, B>> : std::true_type {};
+
+template <class T>
+bool SameFields(const T& a, const T& b) {
+    // The fields of `b` lie where those of `a` do.
+    const auto* from = reinterpret_cast<const char*>(std::addressof(a));
+    const auto* other = reinterpret_cast<const char*>(std::addressof(b));
+    bool same = true;
+    ForEachField(a, [&](std::string_view, const auto& field) {
+        if (!same) return;
+        using F = std::remove_cvref_t<decltype(field)>;
+        const auto offset = reinterpret_cast<const char*>(std::addressof(field)) - from;
+        same = SameText(field, *reinterpret_cast<const F*>(other + offset));
+    });
+    return same;
+}
+
+template <class T>
+bool SameItems(const T& a, const T& b) {
+    auto at = b.begin();
+    for (const auto& item : a) {
+        if (at == b.end() || !SameText(item, *at)) return false;
+        ++at;
+    }
+    return at == b.end();
+}
+
+template <class T>
+bool SameText(const T& a, const T& b) {
+    if constexpr (std::is_same_v<T, float>)
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    else if constexpr (std::is_same_v<T, double>)
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+                       std::is_same_v<T, std::vector<bool>>)
+        return a == b;
+    else if constexpr (IsSharedHandle<T>::value)
+        return a == b || (a && b && SameText(*a, *b));
+    else if constexpr (IsOptional<T>::value)
+        return a.has_value() == b.has_value() && (!a || SameText(*a, *b));
+    else if constexpr (IsPair<T>::value)
+        return SameText(a.first, b.first) && SameText(a.second, b.second);
+    else if constexpr (Reflected<T>)
+        return SameFields(a, b);
+    else if constexpr (requires { a.begin() != a.end(); })
+        return SameItems(a, b);
+    else
+        static_assert(sizeof(T) == 0, "a field type the save's copy cannot compare");
+}
+
+// Makes `to` hold a copy of what `from` holds: written over the record `to` already holds (one of a copy, never a
+// live one), and left as it is when it already writes the same text. Answers whether it was written over.
+template <class T>
+bool CopyRecordOver(const Shared<T>& from, Shared<T>& to) {
+    if (!from) {
+        to = nullptr;
+        return false;
+    }
+    if (!to || to == from) {
+        to = MakeShared<T>(*from);
+        return false;
+    }
+    if (SameText(*from, *to)) return false;
+    *to = *from;
+    return true;
+}
+
 bool IsPart(GameDataEnum part) {
     auto n = static_cast<int>(part);
     return n >= 0 && n < GameDataPartCount;
@@ -62,36 +153,24 @@ GameData GameData::PartsCopy() const {
 }
 
 void GameData::CopyPartsInto(GameData& into) const {
-    // The records `into` holds, taken before anything is written over: copying the player and progression
-    // records over theirs also copies this root's handles of the rate-us and tutorial records into them.
-    const GameData kept = into;
-    using RateUs = decltype(kept.playerData->userRateUsSaveData);
-    using Tutorial = decltype(kept.progressionData->tutorialSaveData);
-    const RateUs keptRateUs = kept.playerData ? kept.playerData->userRateUsSaveData : nullptr;
-    const Tutorial keptTutorial = kept.progressionData ? kept.progressionData->tutorialSaveData : nullptr;
-    into = *this;
-    // In part order, as PartsCopy: the rate-us and tutorial handles inside the player and progression copies are
-    // this root's until their own parts replace them.
+    into.PlayerEventsProgression = PlayerEventsProgression;
+    into.isInitialSave = isInitialSave;
+    // The rate-us and tutorial records of `into`: copying the player or progression record over its own also
+    // copies this root's handles of them, which are put back at once; their own parts then copy them.
+    const auto keptRateUs = into.playerData ? into.playerData->userRateUsSaveData : nullptr;
+    const auto keptTutorial = into.progressionData ? into.progressionData->tutorialSaveData : nullptr;
     for (GameDataEnum part : AllGameDataParts())
-        VisitPart(into, part, [&](auto& member) {
-            using Handle = std::remove_cvref_t<decltype(member)>;
-            using T = typename std::remove_cvref_t<decltype(*member)>;
-            if (!member) return;
-            Handle own;
-            if constexpr (std::is_same_v<Handle, RateUs>)
-                own = keptRateUs;
-            else if constexpr (std::is_same_v<Handle, Tutorial>)
-                own = keptTutorial;
-            else
-                VisitPart(kept, part, [&](const auto& held) {
-                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(held)>, Handle>) own = held;
-                });
-            if (!own) {
-                member = MakeShared<T>(*member);
-                return;
-            }
-            *own = *member;
-            member = own;
+        VisitPart(*this, part, [&](const auto& from) {
+            using Handle = std::remove_cvref_t<decltype(from)>;
+            VisitPart(into, part, [&](auto& to) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(to)>, Handle>) {
+                    if (!CopyRecordOver(from, to)) return;
+                    if constexpr (std::is_same_v<Handle, decltype(playerData)>)
+                        to->userRateUsSaveData = keptRateUs;
+                    else if constexpr (std::is_same_v<Handle, decltype(progressionData)>)
+                        to->tutorialSaveData = keptTutorial;
+                }
+            });
         });
 }
 

@@ -44,8 +44,10 @@ public:
     /// inside the player and progression copies included): what a save made now writes, for encoding elsewhere
     /// while this root goes on changing. Far cheaper than the parts' JSON.
     GameData PartsCopy() const;
-    /// Makes `into` what PartsCopy answers, writing over the part records it holds (copies made by PartsCopy or
-    /// this, none of them this root's) instead of making new ones, so that their storage is used again.
+    /// Makes `into` write what a copy PartsCopy answers writes, writing over the part records it holds (copies made
+    /// by PartsCopy or this, none of them this root's) instead of making new ones, so that their storage is used
+    /// again. A record whose listed fields already write the same text as this root's is left as it is, with the
+    /// members that are not written.
     void CopyPartsInto(GameData& into) const;
 
     /// The root read from its whole JSON (the cloud copy): members missing from the text keep their defaults.

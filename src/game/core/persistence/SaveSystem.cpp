@@ -12,6 +12,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -156,24 +157,32 @@ void SaveSystem::SaveAllFiles(GameData& root) {
     TakeEventProgression(root);
     if (partFiles.InBackground()) {
         // The save's contents are this moment's: the worker encodes a copy of the records, a fraction of the
-        // encoding's cost, while the game goes on changing its own. Once encoded the copy is handed back, and the
-        // next save copies the records over it, using its storage again, unless the worker still holds it.
+        // encoding's cost, while the game goes on changing its own. While the worker has not yet begun on the last
+        // save's copy (it still writes a set before it), this save's records go over that copy, which it then makes
+        // the set of: the sets it would have made in turn are merged as queued changes anyway. Otherwise a copy the
+        // worker has encoded and handed back is written over, the latest of them, using its storage again and
+        // leaving the records that have not changed since as they are. The worker makes a second copy from the
+        // first, so that a save made while it encodes one has the other; a new copy is made here only when it
+        // holds both.
         std::shared_ptr<GameData> copy;
+        bool joined = false;
         {
             std::lock_guard hold(spare->mutex);
-            copy = std::move(spare->copy);
+            if (spare->waiting) {
+                root.CopyPartsInto(*spare->waiting);
+                joined = true;
+            } else if (!spare->copies.empty()) {
+                copy = std::move(spare->copies.back());
+                spare->copies.pop_back();
+            }
         }
-        if (copy)
-            root.CopyPartsInto(*copy);
-        else
-            copy = std::make_shared<GameData>(root.PartsCopy());
-        partFiles.WriteLater([copy = std::move(copy), spare = spare]() mutable {
-            std::string json;
-            auto files = EncodeParts(*copy, json);
-            std::lock_guard hold(spare->mutex);
-            spare->copy = std::move(copy);
-            return files;
-        });
+        if (!joined) {
+            if (copy)
+                root.CopyPartsInto(*copy);
+            else
+                copy = std::make_shared<GameData>(root.PartsCopy());
+            HandToWorker(std::move(copy));
+        }
     } else {
         partFiles.Write(EncodeParts(root, json));
     }
@@ -182,6 +191,41 @@ void SaveSystem::SaveAllFiles(GameData& root) {
     environment.Log("Save all>> in call back >> count" + std::to_string(SaveCount));
     --SaveCount;
     if (SaveCount <= 0) SaveDataCallBackRegister();
+}
+
+void SaveSystem::HandToWorker(std::shared_ptr<GameData> copy) {
+    std::uint64_t work = 0;
+    {
+        std::lock_guard hold(spare->mutex);
+        spare->waiting = copy;
+        work = spare->waitingWork = ++spare->handed;
+    }
+    // Work that goes unmade (a failure before it clears what was queued) must not leave later saves writing over a
+    // copy that no set is made of: its last holder lets go of it as waiting.
+    std::shared_ptr<void> unmade(nullptr, [spare = spare, work](void*) {
+        std::lock_guard hold(spare->mutex);
+        if (spare->waitingWork == work) spare->waiting.reset();
+    });
+    partFiles.WriteLater([copy = std::move(copy), spare = spare, work, unmade = std::move(unmade)]() mutable {
+        {
+            // From here on the copy is this worker's alone until it is handed back.
+            std::lock_guard hold(spare->mutex);
+            if (spare->waitingWork == work) spare->waiting.reset();
+        }
+        std::string json;
+        auto files = EncodeParts(*copy, json);
+        // The second copy is made from it, once.
+        std::shared_ptr<GameData> second;
+        {
+            std::lock_guard hold(spare->mutex);
+            if (!std::exchange(spare->second, true)) second = std::make_shared<GameData>();
+        }
+        if (second) *second = copy->PartsCopy();
+        std::lock_guard hold(spare->mutex);
+        if (second) spare->copies.push_back(std::move(second));
+        if (spare->copies.size() < SpareCopy::Kept) spare->copies.push_back(std::move(copy));
+        return files;
+    });
 }
 
 void SaveSystem::Settle() {

@@ -4,6 +4,8 @@
 #include "game/core/persistence/PartFileSet.h"
 #include "game/core/persistence/StorageData.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -167,11 +169,22 @@ private:
     Shared<SaveSpace::StorageData> storage = MakeShared<SaveSpace::StorageData>();
     double savingSeconds = 0;
     int savesMade = 0;
-    /// The copy of the records that the save worker has encoded, handed back for the next save to write over.
+    /// The copies of the records that the save worker has encoded, handed back for the next saves to write over,
+    /// the latest last. There are two, the second made by the worker from the first: a save made while the worker
+    /// still encodes the one before writes over the other.
     struct SpareCopy {
+        static constexpr std::size_t Kept = 2;
         std::mutex mutex;
-        std::shared_ptr<GameData> copy;
+        std::vector<std::shared_ptr<GameData>> copies;
+        /// Whether the worker has made the second copy.
+        bool second = false;
+        /// The copy handed to the worker that it has not yet begun to make a set of, and the number of that work.
+        std::shared_ptr<GameData> waiting;
+        std::uint64_t waitingWork = 0;
+        std::uint64_t handed = 0;
     };
+    /// Hands the copy to the worker to make the set of, as the copy later saves write over until it begins.
+    void HandToWorker(std::shared_ptr<GameData> copy);
     std::shared_ptr<SpareCopy> spare = std::make_shared<SpareCopy>();
     std::string json;
     std::vector<std::string> unreadable;

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 TEST(GameData, EveryPartRecordAnswersItsOwnName) {
@@ -172,6 +177,43 @@ TEST(GameData, PartsCopySharesNoPartRecord) {
             EXPECT_EQ(copy.PartJson(part), saved[static_cast<std::size_t>(part)]) << GameDataKeyName(part);
         EXPECT_NE(root.PartJson(GameDataEnum::RATEUSDATA), copy.PartJson(GameDataEnum::RATEUSDATA));
         EXPECT_NE(root.PartJson(GameDataEnum::TUTORIAL_DATA), copy.PartJson(GameDataEnum::TUTORIAL_DATA));
+    }
+}
+
+// A later save writes its copy over the last one's, leaving the records that write the same text as they are: every
+// change, however deep in a record or however small in its text, must still reach the copy, and the records the
+// copy keeps must stay its own.
+TEST(GameData, CopyWrittenOverFollowsEveryChange) {
+    GameData root;
+    root.achSaveData->acVars.Add(AchievementSystem::ACVar("chef", "serves", 10));
+    root.uiSaveData->uiAppearDictionary.keys = {"shop", "map"};
+    root.uiSaveData->uiAppearDictionary.values = {false, true};
+    GameData copy = root.PartsCopy();
+    const std::vector<std::pair<const char*, std::function<void(GameData&)>>> changes{
+        {"a number in a record in a list", [](GameData& r) { r.achSaveData->acVars[0].count = 3; }},
+        {"a text's last letter", [](GameData& r) { r.achSaveData->acVars[0].name = "serveS"; }},
+        {"a flag of a list of flags", [](GameData& r) { r.uiSaveData->uiAppearDictionary.values[0] = true; }},
+        {"a list grown", [](GameData& r) { r.uiSaveData->triggerStates.push_back(false); }},
+        {"a list shrunk", [](GameData& r) { r.achSaveData->acVars.clear(); }},
+        {"the rate-us record inside the player's", [](GameData& r) { r.userRateUsSaveData()->cooldown = false; }},
+        {"the tutorial record inside the progression's",
+         [](GameData& r) { r.progressionData->tutorialSaveData->completedTutorials.Add("TRASH_TUTORIAL"); }},
+        {"a part reset", [](GameData& r) { r.ResetPart(GameDataEnum::UISAVE_DATA); }},
+        {"a part's record replaced",
+         [](GameData& r) {
+             r.playerData = MakeShared<PlayerData>(*r.playerData);
+             r.playerData->playerName = "replaced";
+         }},
+        {"nothing", [](GameData&) {}},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change(root);
+        root.CopyPartsInto(copy);
+        for (GameDataEnum part : AllGameDataParts()) {
+            EXPECT_EQ(copy.PartJson(part), root.PartJson(part)) << GameDataKeyName(part);
+            EXPECT_NE(copy.PartRecord(part).TryGet(), root.PartRecord(part).TryGet()) << GameDataKeyName(part);
+        }
     }
 }
 

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -479,6 +482,58 @@ TEST_F(SaveSystemTest, SavedSetIsReadWhileItCannotBePutInPlace) {
     saves.SaveAllFiles(loaded);
     EXPECT_EQ(PartText(GameDataEnum::PLAYER_DATA), after.PartJson(GameDataEnum::PLAYER_DATA));
     EXPECT_FALSE(store.Exists(std::string(SaveSystem::SaveFolder) + "/saving.journal"));
+}
+
+// Saves made while the worker still writes an earlier set go over the copy it has yet to make a set of, and the disk
+// then holds the last of them whole. When that work goes unmade (the write before it failed), the next save is
+// handed over as ever.
+TEST_F(SaveSystemTest, SavesMadeWhileASetIsWrittenReachTheDiskAsTheLastOfThem) {
+    for (bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "the write held fails" : "the write held goes on");
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false, released = false;
+        store.beforeWrite = [&] {
+            std::unique_lock hold(mutex);
+            if (std::exchange(held, true)) return;
+            changed.notify_all();
+            changed.wait(hold, [&] { return released; });
+        };
+        auto saves = Open();
+        saves.FlushInBackground(true);
+        GameData root;
+        Change(root, 1);
+        saves.SaveAllFiles(root);
+        {
+            std::unique_lock hold(mutex);
+            changed.wait(hold, [&] { return held; });
+        }
+        Change(root, 2);
+        saves.SaveAllFiles(root);
+        Change(root, 3);
+        root.userRateUsSaveData()->cooldown = !root.userRateUsSaveData()->cooldown;
+        root.uiSaveData->triggerStates.push_back(true);
+        saves.SaveAllFiles(root);
+        if (failing) store.failAfter = store.changes;
+        {
+            std::lock_guard hold(mutex);
+            released = true;
+        }
+        changed.notify_all();
+        saves.Settle();
+        store.beforeWrite = nullptr;
+        store.failAfter = -1;
+        if (failing) {
+            EXPECT_FALSE(environment.errors.empty());
+            Change(root, 4);
+            saves.SaveAllFiles(root);
+            saves.Settle();
+        }
+        GameData loaded;
+        Open().LoadGameFile(loaded);
+        for (GameDataEnum part : AllGameDataParts())
+            EXPECT_EQ(loaded.PartJson(part), root.PartJson(part)) << GameDataKeyName(part);
+    }
 }
 
 } // namespace

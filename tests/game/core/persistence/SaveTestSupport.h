@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,13 @@ public:
     explicit FailingFileStore(std::string root) : DiskFileStore(std::move(root), Access::Writable) {}
 
     void Write(std::string_view path, std::string_view bytes) override {
+        if (beforeWrite) beforeWrite();
         Change();
         ++writes;
         DiskFileStore::Write(path, bytes);
     }
     void WriteUnflushed(std::string_view path, std::string_view bytes) override {
+        if (beforeWrite) beforeWrite();
         Change();
         ++writes;
         DiskFileStore::WriteUnflushed(path, bytes);
@@ -66,6 +69,8 @@ public:
         return DiskFileStore::Delete(path);
     }
 
+    /// Called before each write, on the writing thread, ahead of the failure that write may meet.
+    std::function<void()> beforeWrite;
     int changes = 0;
     int writes = 0;
     int failAfter = -1;
