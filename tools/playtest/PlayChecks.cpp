@@ -119,6 +119,11 @@ bool PlayRunner::Holds(const std::vector<std::string>& w, std::size_t at) const 
         if (!fill) Fail(arg(1) + " has no image to fill");
         return std::abs(*fill - static_cast<float>(Number(arg(2), "a fill from 0 to 1"))) <= 0.01f;
     }
+    if (kind == "tint") {
+        auto tint = play_world::TintOf(arg(1));
+        if (!tint) Fail(arg(1) + " has no image to tint");
+        return *tint == arg(2);
+    }
     if (kind == "scale") return play_world::ScaleOf(arg(1)) <= static_cast<float>(Number(arg(2), "a scale"));
     if (kind == "centred") {
         std::int64_t distance = 0;

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -300,6 +301,16 @@ bool Under(const std::string& first, const std::string& second, float gap) {
     float below = b->y - (a->y + a->height);
     float middle = a->x + a->width / 2;
     return below >= 0 && below <= gap && middle >= b->x && middle <= b->x + b->width;
+}
+
+std::optional<std::string> TintOf(const std::string& name) {
+    auto o = Need(name);
+    auto image = o->GetComponent<Image>();
+    if (!image) return std::nullopt;
+    char hex[7];
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    std::snprintf(hex, sizeof hex, "%02x%02x%02x", byte(image->color.r), byte(image->color.g), byte(image->color.b));
+    return std::string(hex);
 }
 
 std::optional<float> FillOf(const std::string& name) {

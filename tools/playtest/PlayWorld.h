@@ -42,6 +42,9 @@ bool ClearOfMiddle(const std::string& first, const std::string& second);
 /// Both are drawn, the first stands below the second with at most `gap` pixels between them, and the first's
 /// middle lies within the second's width: a tip hung under its button.
 bool Under(const std::string& first, const std::string& second, float gap);
+/// The colour the image on the object is tinted with, as six hex digits (`e0458f`); none when the object has no
+/// image.
+std::optional<std::string> TintOf(const std::string& name);
 /// How much of the image on the object is filled, from 0 to 1; none when the object has no image.
 std::optional<float> FillOf(const std::string& name);
 /// The larger of the object's scales across and up within its screen (its own times its parents'), such as a popup

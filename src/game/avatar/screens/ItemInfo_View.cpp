@@ -210,6 +210,15 @@ void ItemInfo_View::ApplySubCatColorToThumbnail(Color color) {
         if (layer >= 0) UpdateColorInThumbnail(layer, color);
 }
 
+void ItemInfo_View::ApplySkinColorToThumbnail(Color skin) {
+    isCurrentSkinColorFoundLocal = true;
+    currentAppliedSkinColorLocal = skin;
+    // Only a hair style's picture draws the worn head beneath it.
+    if (subCategoryName != "Hair style" || !headAvatarItemForThumbnail) return;
+    for (int i : {1, 2})
+        if (i < static_cast<int>(icons.size()) && icons[i]) icons[i]->color = Opaque(skin);
+}
+
 void ItemInfo_View::UpdateColorInThumbnail(int iconID, Color colorToApply) {
     int index = LayerFile(categoryName, subCategoryName, iconID);
     if (index >= 0 && index < static_cast<int>(icons.size()) && icons[index]) icons[index]->color = colorToApply;

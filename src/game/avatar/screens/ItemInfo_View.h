@@ -72,6 +72,8 @@ public:
     void ReleaseTexture() {}
     /// Tints the layers that take the sub-category's colour.
     void ApplySubCatColorToThumbnail(Color color);
+    /// Tints the worn head drawn beneath a hair style's picture with the skin's colour.
+    void ApplySkinColorToThumbnail(Color skin);
     /// Tints one layer; a hair style's first two layers change places, as their pictures do.
     void UpdateColorInThumbnail(int iconID, Color colorToApply);
     bool IsLoading() const;

@@ -624,16 +624,11 @@ void PrimaryLayoutView::ServeTile(Tile& tile) {
     view->Init(cell, catName, subName);
     if (tile.emptyItem) return;
     auto& system = Controller::BootStrapAvatarSystem::Instance();
-    std::optional<Color> skin, worn;
-    for (const auto& colour : system.GetAppliedColorDetails()) {
-        if (colour.subCategoryEnum == PC_SubCategoryEnum::HeadShape) skin = colour.slotColor;
-        if (colour.subCategoryEnum == tile.sub) worn = colour.slotColor;
-    }
-    // The nose is drawn in the skin's colour.
-    if (tile.sub == PC_SubCategoryEnum::Nose && skin) worn = skin;
-    // A finished picture takes the worn colour of its sub-category and shows the tile's button.
-    auto done = [this, worn](CataLog::ItemInfo_View& shown) {
-        if (worn) shown.ApplySubCatColorToThumbnail(*worn);
+    auto [skin, worn] = WornColours(tile.sub);
+    // A finished picture takes the colour worn as it finishes, which the dice may have changed meanwhile, and
+    // shows the tile's button.
+    auto done = [this, sub = tile.sub](CataLog::ItemInfo_View& shown) {
+        if (auto now = WornColours(sub).second) shown.ApplySubCatColorToThumbnail(*now);
         RefreshTiles();
     };
     if (catName == "Avatar") {
@@ -779,11 +774,31 @@ void PrimaryLayoutView::CreateSwatches(const Tab& tab, PC_SubCategoryEnum sub) {
     UpdateSwatches(sub);
 }
 
+std::pair<std::optional<Color>, std::optional<Color>> PrimaryLayoutView::WornColours(PC_SubCategoryEnum sub) {
+    std::optional<Color> skin, worn;
+    for (const auto& colour : Controller::BootStrapAvatarSystem::Instance().GetAppliedColorDetails()) {
+        if (colour.subCategoryEnum == PC_SubCategoryEnum::HeadShape) skin = colour.slotColor;
+        if (colour.subCategoryEnum == sub) worn = colour.slotColor;
+    }
+    // The nose is drawn in the skin's colour.
+    if (sub == PC_SubCategoryEnum::Nose && skin) worn = skin;
+    return {skin, worn};
+}
+
 void PrimaryLayoutView::RefreshSwatches() {
     if (currentTopTab < 0 || currentTopTab >= static_cast<int>(_allTopButtons.size())) return;
     PC_SubCategoryEnum sub;
-    if (CustomizationConstants::SubCategoryFromName(_allTopButtons[currentTopTab].subCategory, sub))
-        UpdateSwatches(sub);
+    if (!CustomizationConstants::SubCategoryFromName(_allTopButtons[currentTopTab].subCategory, sub)) return;
+    UpdateSwatches(sub);
+    // The tiles shown take the colours worn now, as a swatch's tap gives them: the dice changes them all at once.
+    for (const auto& tile : tiles) {
+        auto lent = tile.Lent();
+        auto view = lent && !tile.emptyItem ? lent->GetComponent<CataLog::ItemInfo_View>() : nullptr;
+        if (!view || view->IsLoading()) continue;
+        auto [skin, worn] = WornColours(tile.sub);
+        if (worn) view->ApplySubCatColorToThumbnail(*worn);
+        if (skin) view->ApplySkinColorToThumbnail(*skin);
+    }
 }
 
 void PrimaryLayoutView::UpdateSwatches(PC_SubCategoryEnum sub) {

@@ -207,8 +207,11 @@ public:
     Ref<CataLog::ItemInfo_View> TileOf(const std::string& itemName) const;
     /// A swatch chosen: the avatar, its records and the open grid's thumbnails take the colour.
     void ApplyColor(const std::string& colorCode, PC_SubCategoryEnum sub);
-    /// The open sub-category's swatches mark its worn colour again (the dice recoloured the face).
+    /// The open sub-category's swatches mark its worn colour again and its tiles take the colours worn now (the dice
+    /// recoloured the face).
     void RefreshSwatches();
+    /// The skin's colour and the colour worn on `sub` (the skin's for the nose), where the avatar has them.
+    static std::pair<std::optional<Color>, std::optional<Color>> WornColours(PC_SubCategoryEnum sub);
     /// A tile's buttons, by the tile's item name: its price is charged, or its item put on. The buttons call them
     /// by name, so that a copy of a button lifted above a tour does the same.
     void BuyTileItem(const std::string& itemName);
