@@ -197,8 +197,7 @@ namespace scene_build {
 std::shared_ptr<const SceneNode> LoadFile(const std::filesystem::path& path) {
     std::error_code error;
     auto time = std::filesystem::last_write_time(path, error);
-    std::string name = DisplayName(path);
-    if (error) throw SceneError(name, 0, "the file can't be read (" + error.message() + ")");
+    if (error) throw SceneError(DisplayName(path), 0, "the file can't be read (" + error.message() + ")");
     auto& cache = State().cache;
     auto key = CacheKey(path);
     if (auto it = cache.find(key); it != cache.end() && it->second.time == time) return it->second.root;
@@ -206,6 +205,7 @@ std::shared_ptr<const SceneNode> LoadFile(const std::filesystem::path& path) {
         cache[key] = CachedFile{time, early};
         return early;
     }
+    std::string name = DisplayName(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SceneError(name, 0, "the file can't be opened");
     std::stringstream text;
