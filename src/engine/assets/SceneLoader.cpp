@@ -29,6 +29,8 @@ struct LoaderState {
     std::filesystem::path folder;
     bool sourceRegistered = false;
     std::map<std::string, CachedFile, std::less<>> cache;
+    /// Each file's name in messages, by its path as given: a template used many times names it at each use.
+    std::map<std::string, std::string, std::less<>> displayNames;
     std::map<std::string, SceneLoader::Shorthand, std::less<>> shorthands;
     std::vector<std::string> order;
     std::map<std::string, std::function<void(Object&)>, std::less<>> preparations;
@@ -216,7 +218,10 @@ std::shared_ptr<const SceneNode> LoadFile(const std::filesystem::path& path) {
 }
 
 std::string DisplayName(const std::filesystem::path& path) {
-    return DisplayNameIn(State().folder, path);
+    auto& names = State().displayNames;
+    auto it = names.find(path.native());
+    if (it == names.end()) it = names.emplace(path.native(), DisplayNameIn(State().folder, path)).first;
+    return it->second;
 }
 
 const std::vector<std::string>& ShorthandOrder() {
@@ -273,6 +278,7 @@ void SceneLoader::SetContentFolder(std::filesystem::path folder) {
         StopWorkingAhead();
         s.folder = std::move(folder);
         s.cache.clear();
+        s.displayNames.clear();
     }
     if (s.sourceRegistered) return;
     s.sourceRegistered = true;
