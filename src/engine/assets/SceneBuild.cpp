@@ -63,6 +63,32 @@ std::string SpliceParameters(const std::string& text, const std::map<std::string
     }
     return out;
 }
+/// Whether a scalar of the template `body` outside its "params" names one of them: as the whole "$name" or inside
+/// a longer text.
+bool NamesParameter(const SceneNode& body, const SceneNode& params) {
+    std::vector<const SceneNode*> stack;
+    for (const auto& m : body.members)
+        if (m.first != "params") stack.push_back(&m.second);
+    while (!stack.empty()) {
+        const SceneNode* n = stack.back();
+        stack.pop_back();
+        if (n->IsScalar()) {
+            std::string_view text = n->scalar;
+            if (StartsReference(text) && params.Find(text.substr(1))) return true;
+            for (auto at = text.find('$'); at != std::string_view::npos; at = text.find('$', at + 1)) {
+                std::size_t end = at + 1;
+                while (end < text.size() && IsNameChar(text[end]))
+                    ++end;
+                if (end > at + 1 && params.Find(text.substr(at + 1, end - at - 1))) return true;
+            }
+        }
+        for (const auto& i : n->items)
+            stack.push_back(&i);
+        for (const auto& m : n->members)
+            stack.push_back(&m.second);
+    }
+    return false;
+}
 std::vector<std::string> FieldNames(const Component& c) {
     return c.GetComponentType().writeFields(c).Keys();
 }
@@ -93,7 +119,7 @@ std::vector<Ref<Object>> Build::File(const std::filesystem::path& path, const Cr
             made.push_back(Entry(item, scope, create, 0));
     } else if (root->IsMap()) {
         if (root->Find("params")) {
-            const SceneNode& body = Substitute(*root, root->Find("params"), nullptr, scope, scope, path.string());
+            const SceneNode& body = Substitute(root, root->Find("params"), nullptr, scope, scope, path.string());
             made.push_back(Entry(body, scope, create, 0));
         } else {
             made.push_back(Entry(*root, scope, create, 0));
@@ -189,17 +215,20 @@ Ref<Object> Build::Use(const SceneNode& entry, int scope, const Create& create, 
     const SceneNode* with = entry.Find("with");
     if (with && !with->IsMap()) Stop(scope, with->line, "\"with\" is a mapping of parameter values");
     int inner = NewScope(DisplayName(path));
-    const SceneNode& expanded = Substitute(*body, body->Find("params"), with, scope, inner, use.scalar);
+    const SceneNode& expanded = Substitute(body, body->Find("params"), with, scope, inner, use.scalar);
     return Entry(expanded, inner, create, depth + 1);
 }
 
-const SceneNode& Build::Substitute(const SceneNode& body, const SceneNode* params, const SceneNode* with, int outer,
-                                   int inner, const std::string& templateName) {
+const SceneNode& Build::Substitute(const std::shared_ptr<const SceneNode>& file, const SceneNode* params,
+                                   const SceneNode* with, int outer, int inner, const std::string& templateName) {
+    const SceneNode& body = *file;
     if (params && !params->IsMap()) Stop(inner, params->line, "\"params\" is a mapping of names to default values");
     if (with)
         for (const auto& [key, value] : with->members)
             if (!params || !params->Find(key))
                 Report(outer, value.line, "the template " + templateName + " has no parameter \"" + key + "\"");
+    // A body that names none of its parameters builds as it stands: the build keeps its file.
+    if (!params || params->members.empty() || !NamesParameter(body, *params)) return *file;
     // Values given by the user refer to the user's names, defaults to the template's own.
     std::map<std::string, SceneNode, std::less<>> values;
     if (params)

@@ -57,8 +57,10 @@ private:
 
     Ref<Object> Entry(const SceneNode& node, int scope, const Create& create, int depth);
     Ref<Object> Use(const SceneNode& entry, int scope, const Create& create, int depth);
-    const SceneNode& Substitute(const SceneNode& body, const SceneNode* params, const SceneNode* with, int outer,
-                                int inner, const std::string& templateName);
+    /// The template `file` with the values of its parameters in place: a copy it keeps, or the file itself when it
+    /// names none of them.
+    const SceneNode& Substitute(const std::shared_ptr<const SceneNode>& file, const SceneNode* params,
+                                const SceneNode* with, int outer, int inner, const std::string& templateName);
     void Components(const SceneNode& list, const Ref<Object>& object, int scope);
     void ReadFields(const Pending& p);
     void ApplyShorthand(const Pending& p);

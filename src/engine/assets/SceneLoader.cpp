@@ -29,6 +29,8 @@ struct LoaderState {
     std::filesystem::path folder;
     bool sourceRegistered = false;
     std::map<std::string, CachedFile, std::less<>> cache;
+    /// Each file's name in messages, by its path as given: a template used many times names it at each use.
+    std::map<std::string, std::string, std::less<>> displayNames;
     std::map<std::string, SceneLoader::Shorthand, std::less<>> shorthands;
     std::vector<std::string> order;
     std::map<std::string, std::function<void(Object&)>, std::less<>> preparations;
@@ -197,8 +199,7 @@ namespace scene_build {
 std::shared_ptr<const SceneNode> LoadFile(const std::filesystem::path& path) {
     std::error_code error;
     auto time = std::filesystem::last_write_time(path, error);
-    std::string name = DisplayName(path);
-    if (error) throw SceneError(name, 0, "the file can't be read (" + error.message() + ")");
+    if (error) throw SceneError(DisplayName(path), 0, "the file can't be read (" + error.message() + ")");
     auto& cache = State().cache;
     auto key = CacheKey(path);
     if (auto it = cache.find(key); it != cache.end() && it->second.time == time) return it->second.root;
@@ -206,6 +207,7 @@ std::shared_ptr<const SceneNode> LoadFile(const std::filesystem::path& path) {
         cache[key] = CachedFile{time, early};
         return early;
     }
+    std::string name = DisplayName(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SceneError(name, 0, "the file can't be opened");
     std::stringstream text;
@@ -216,7 +218,10 @@ std::shared_ptr<const SceneNode> LoadFile(const std::filesystem::path& path) {
 }
 
 std::string DisplayName(const std::filesystem::path& path) {
-    return DisplayNameIn(State().folder, path);
+    auto& names = State().displayNames;
+    auto it = names.find(path.native());
+    if (it == names.end()) it = names.emplace(path.native(), DisplayNameIn(State().folder, path)).first;
+    return it->second;
 }
 
 const std::vector<std::string>& ShorthandOrder() {
@@ -273,6 +278,7 @@ void SceneLoader::SetContentFolder(std::filesystem::path folder) {
         StopWorkingAhead();
         s.folder = std::move(folder);
         s.cache.clear();
+        s.displayNames.clear();
     }
     if (s.sourceRegistered) return;
     s.sourceRegistered = true;
