@@ -430,6 +430,15 @@ PageReaderPool& PageReaders() {
 
 } // namespace
 
+void GiveBackMemoryAside() {
+    // A trim holds each heap's lock while it walks that heap's free blocks; the drawing thread waits for it only
+    // if it asks the same heap for memory meanwhile.
+    PageReaders().Add(std::packaged_task<Image()>([] {
+        GiveBackMemory();
+        return Image{};
+    }));
+}
+
 FileTexture::FileTexture(std::string path, FileRegion region, bool smooth)
     : Texture(Deferred{}, region.keptWidth, region.keptHeight), path(std::move(path)), region(region), smooth(smooth) {}
 

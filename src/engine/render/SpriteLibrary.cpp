@@ -1,4 +1,5 @@
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextureParts.h"
 
 #include <atomic>
 
@@ -141,7 +142,12 @@ int SpriteLibrary::ReleaseUnusedSince(std::uint64_t frame) {
             page->Release();
             ++released;
         }
-    if (released > 0) GiveBackMemory();
+    // The frames since the last sweep leave freed memory in the heap whether or not a page goes; with pages gone
+    // there is more of it, and it is given back at once.
+    if (released > 0)
+        GiveBackMemory();
+    else
+        GiveBackMemoryAside();
     return released;
 }
 

@@ -41,4 +41,9 @@ bool PlainPngHeader(PngFile& f, int& width, int& height);
 /// that lie among those rows read as zeros from then on. For rows copied elsewhere and never read again.
 void ForgetRows(Image& image, int top, int bottom);
 
+/// Gives memory freed by the process back to the system as GiveBackMemory does, but on a page reader, so that the
+/// drawing thread does not spend its frame walking the allocator's free blocks. For the sweep of idle pages, which
+/// finds freed memory left in the heap by the frames since the last sweep whether or not it lets a page go.
+void GiveBackMemoryAside();
+
 } // namespace render
