@@ -1,11 +1,8 @@
 #include "engine/draw/DrawOrder.h"
 
 #include "base/Containers.h"
-#include "base/Errors.h"
 #include "engine/core/Time.h"
 #include "engine/draw/Camera.h"
-#include "engine/draw/Convert.h"
-#include "engine/draw/Display.h"
 #include "engine/draw/Renderable.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/physics/Collider2D.h"
@@ -618,7 +615,8 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     static std::vector<std::size_t> sorted;
     /// Where each of the last collection's units stands among this one's made units, or npos when it is not kept.
     static std::vector<std::size_t> keptAt;
-    static std::vector<std::size_t> keptSorted, freshSorted;
+    /// The kept units' places in the sort (below), in the order they were drawn, and those of the units made afresh.
+    static std::vector<std::uint64_t> keptSorted, freshSorted;
     constexpr auto npos = static_cast<std::size_t>(-1);
     static std::vector<int> viewMap;
     /// What each piece adds to the fades of its entries: for a kept piece the distance it moved among the fades, for
@@ -637,15 +635,32 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     std::swap(order.entries, was.entries);
     std::swap(order.views, was.views);
     std::swap(order.kept, static_cast<Kept&>(was));
+    // The last collection's pieces stay where they are while the roots come as they came: each is kept there or
+    // walked afresh into its place. Beside them are the pieces of the collection before, walked afresh since or gone.
+    std::swap(order.kept.pieces, was.pieces);
     order.entries.clear();
     order.kept.colliders.clear();
-    // The pieces of the collection before the last, walked afresh since, lend their storage to those walked now (a
-    // few: most pieces are kept whole, and give theirs on).
+    // Those lend their storage to the pieces walked now (a few: most pieces are kept whole, and give theirs on).
     constexpr std::size_t spareAtMost = 16;
-    for (Piece& piece : order.kept.pieces)
+    auto lend = [&](Piece& piece) {
         if (spare.size() < spareAtMost && (piece.watches.capacity() || piece.branches.capacity()))
             spare.push_back(std::move(piece));
-    order.kept.pieces.clear();
+    };
+    for (Piece& piece : was.pieces)
+        lend(piece);
+    was.pieces.clear();
+    // Up to `placed` the pieces are this collection's; from there on the last one's, until a root comes that is not
+    // the next of them: those are then moved aside, and the rest are laid after the first ones.
+    bool inPlace = keep;
+    std::size_t placed = 0;
+    auto leavePlaces = [&] {
+        if (!inPlace) return;
+        inPlace = false;
+        auto tail = order.kept.pieces.begin() + static_cast<std::ptrdiff_t>(placed);
+        was.pieces.assign(std::make_move_iterator(tail), std::make_move_iterator(order.kept.pieces.end()));
+        order.kept.pieces.erase(tail, order.kept.pieces.end());
+    };
+    if (!inPlace) std::swap(order.kept.pieces, was.pieces);
     order.kept.unitsDrawn.clear();
     order.collected = !hitsOnly;
     order.collectedStructure = object_detail::Structure();
@@ -666,6 +681,11 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     // a root walked a child at a time follow its own.
     auto findOld = [&](const Object& o) -> Piece* {
         if (!keep) return nullptr;
+        if (inPlace) {
+            if (placed < order.kept.pieces.size() && order.kept.pieces[placed].root == &o)
+                return &order.kept.pieces[placed];
+            leavePlaces();
+        }
         Piece* old = nullptr;
         if (next < was.pieces.size() && was.pieces[next].root == &o) old = &was.pieces[next];
         for (std::size_t i = 0; !old && i < was.pieces.size(); ++i)
@@ -697,9 +717,11 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     // when that is the same and still stands.
     auto makePiece = [&](Object& root, bool self, Piece* old) {
         std::uint64_t stamp = object_detail::Subtree(root);
-        std::size_t index = order.kept.pieces.size();
+        std::size_t index = inPlace ? placed : order.kept.pieces.size();
         if (old && stands(*old, self, stamp)) {
-            Piece& piece = order.kept.pieces.emplace_back(std::move(*old));
+            // In its place it stays as it is; otherwise it moves.
+            Piece& piece = inPlace ? *old : order.kept.pieces.emplace_back(std::move(*old));
+            if (inPlace) ++placed;
             // The views it asks for, in its order: those no piece before asked for are added as its walk would.
             // A view found already in this collection is where it was found: most pieces ask for the world's alone.
             bool moved = false;
@@ -719,16 +741,20 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
             piece.firstFade = fadesSoFar;
             fadesSoFar += piece.fades.size();
             std::size_t firstUnit = piece.firstUnit;
-            piece.firstUnit = made.size();
+            std::size_t at = made.size();
+            piece.firstUnit = at;
+            if (piece.unitCount) made.resize(at + piece.unitCount);
             for (std::size_t u = firstUnit; u < firstUnit + piece.unitCount; ++u) {
-                keptAt[u] = made.size();
-                made.push_back({was.units[u].key, u, index, false});
+                keptAt[u] = at;
+                made[at++] = {was.units[u].key, u, index, false};
             }
             return;
         }
         // The last walk's records of this root lead to what can be taken again below it.
         Piece* stale = old && old->self == self ? old : nullptr;
-        Piece& piece = order.kept.pieces.emplace_back();
+        // In its place the piece is walked beside the last one, whose records the walk reads, and then takes its place.
+        Piece beside;
+        Piece& piece = inPlace ? beside : order.kept.pieces.emplace_back();
         if (!spare.empty()) {
             Piece& lent = spare.back();
             std::swap(piece.watches, lent.watches);
@@ -771,6 +797,10 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
         for (std::size_t u = first; u < c.used; ++u)
             made.push_back({c.units[u].key, u, index, true});
         piece.unitCount = made.size() - piece.firstUnit;
+        if (inPlace) {
+            std::swap(order.kept.pieces[placed++], beside);
+            lend(beside);
+        }
     };
     object_detail::ForEachRoot([&](Object& root) {
         if (hitsOnly) {
@@ -791,47 +821,70 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
         for (auto& child : object_detail::ChildrenOf(root))
             makePiece(*child, false, findOld(*child));
     });
+    // The last collection's pieces that no root reached: their roots are gone.
+    leavePlaces();
     if (hitsOnly)
         for (std::size_t u = 0; u < c.used; ++u)
             made.push_back({c.units[u].key, u, 0, true});
     // Units sort by key, then in the order the walk made them: a total order, so any sort gives the one sequence.
-    auto before = [&](std::size_t a, std::size_t b) {
-        const render::SortKey &ka = made[a].key, &kb = made[b].key;
-        if (ka.layer != kb.layer) return ka.layer < kb.layer;
-        if (ka.order != kb.order) return ka.order < kb.order;
-        return a < b;
+    // Each unit's place in it is one number, its layer, then its order, then its index among those made, so that two
+    // places compare at once.
+    constexpr unsigned indexBits = 24;
+    constexpr std::uint64_t indexMask = (std::uint64_t{1} << indexBits) - 1;
+    bool ranked = made.size() <= indexMask;
+    auto rank = [&](std::size_t i) {
+        const render::SortKey& k = made[i].key;
+        return static_cast<std::uint64_t>(k.layer) << 56 |
+               std::uint64_t{static_cast<std::uint32_t>(k.order) ^ 0x80000000u} << indexBits | i;
     };
-    sorted.clear();
+    sorted.resize(made.size());
     // The kept units, taken in the order they were drawn, mostly stand in order still (their keys are as they were,
     // and their pieces come as they came): then only the units made afresh are sorted, and the two merged.
     bool merged = false;
-    if (keep) {
+    if (keep && ranked) {
         keptSorted.clear();
         merged = true;
         for (std::size_t u : was.unitsDrawn) {
             std::size_t at = keptAt[u];
             if (at == npos) continue;
-            if (!keptSorted.empty() && !before(keptSorted.back(), at)) {
+            std::uint64_t place = rank(at);
+            if (!keptSorted.empty() && keptSorted.back() >= place) {
                 merged = false;
                 break;
             }
-            keptSorted.push_back(at);
+            keptSorted.push_back(place);
         }
     }
     if (merged) {
         freshSorted.clear();
         for (std::size_t i = 0; i < made.size(); ++i)
-            if (made[i].fresh) freshSorted.push_back(i);
+            if (made[i].fresh) freshSorted.push_back(rank(i));
         // Every unit made is either kept, once, or fresh.
         merged = freshSorted.size() + keptSorted.size() == made.size();
     }
     if (merged) {
-        std::sort(freshSorted.begin(), freshSorted.end(), before);
-        std::merge(freshSorted.begin(), freshSorted.end(), keptSorted.begin(), keptSorted.end(),
-                   std::back_inserter(sorted), before);
-    } else {
+        std::sort(freshSorted.begin(), freshSorted.end());
+        std::size_t f = 0, k = 0;
+        for (std::size_t& at : sorted) {
+            bool fresh = k == keptSorted.size() || (f < freshSorted.size() && freshSorted[f] < keptSorted[k]);
+            at = static_cast<std::size_t>((fresh ? freshSorted[f++] : keptSorted[k++]) & indexMask);
+        }
+    } else if (ranked) {
+        freshSorted.clear();
         for (std::size_t i = 0; i < made.size(); ++i)
-            sorted.push_back(i);
+            freshSorted.push_back(rank(i));
+        std::sort(freshSorted.begin(), freshSorted.end());
+        for (std::size_t i = 0; i < made.size(); ++i)
+            sorted[i] = static_cast<std::size_t>(freshSorted[i] & indexMask);
+    } else {
+        auto before = [&](std::size_t a, std::size_t b) {
+            const render::SortKey &ka = made[a].key, &kb = made[b].key;
+            if (ka.layer != kb.layer) return ka.layer < kb.layer;
+            if (ka.order != kb.order) return ka.order < kb.order;
+            return a < b;
+        };
+        for (std::size_t i = 0; i < made.size(); ++i)
+            sorted[i] = i;
         std::sort(sorted.begin(), sorted.end(), before);
     }
     if (!hitsOnly) order.kept.unitsDrawn.assign(sorted.begin(), sorted.end());
@@ -846,19 +899,23 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
             const KeptUnit& keptUnit = was.units[m.index];
             auto shift = static_cast<int>(base) - static_cast<int>(keptUnit.first);
             int fades = fadeShift[m.piece];
-            for (std::size_t k = keptUnit.first; k < keptUnit.first + keptUnit.count; ++k) {
-                Entry& e = order.entries.emplace_back(std::move(was.entries[k]));
+            // Read once: the entries written do not change them.
+            std::size_t count = keptUnit.count;
+            Entry* from = was.entries.data() + keptUnit.first;
+            for (Entry* k = from; k != from + count; ++k) {
+                Entry& e = order.entries.emplace_back(std::move(*k));
                 if (e.clip >= 0) e.clip += shift;
                 if (e.pushedBy >= 0) e.pushedBy += shift;
                 if (e.fade >= 0) e.fade += fades;
                 e.view = viewMap[static_cast<std::size_t>(e.view)];
                 if (e.firstCollider >= 0) {
-                    auto from = was.colliders.begin() + e.firstCollider;
+                    auto first = static_cast<std::size_t>(e.firstCollider);
                     e.firstCollider = static_cast<int>(order.kept.colliders.size());
-                    order.kept.colliders.insert(order.kept.colliders.end(), from, from + e.colliderCount);
+                    for (std::size_t j = first; j < first + static_cast<std::size_t>(e.colliderCount); ++j)
+                        order.kept.colliders.push_back(was.colliders[j]);
                 }
             }
-            order.kept.units[i] = {m.key, base, keptUnit.count};
+            order.kept.units[i] = {m.key, base, count};
             continue;
         }
         Unit& unit = c.units[m.index];
@@ -891,65 +948,4 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     for (std::size_t i = 0; i < order.kept.pieces.size(); ++i)
         if (!order.kept.pieces[i].watches.empty()) order.watched.push_back(i);
     if (faded || c.faded) order.Refade();
-}
-
-std::size_t DrawOrder::FirstShown() const {
-    // Each view's map is worked out once for all its entries (nothing changes it while they are asked); a view past
-    // the room kept here is worked out for each.
-    constexpr std::size_t room = 16;
-    Affine2 toClip[room];
-    bool known[room] = {};
-    auto worldToClip = [&](int view) {
-        auto v = static_cast<std::size_t>(view);
-        if (v >= room) return views[v].WorldToClip();
-        if (!known[v]) {
-            toClip[v] = views[v].WorldToClip();
-            known[v] = true;
-        }
-        return toClip[v];
-    };
-    // The topmost cover outside every mask hides all before it: a mask opened before it is closed before it too.
-    for (std::size_t i = entries.size(); i-- > 0;) {
-        const Entry& e = entries[i];
-        if (e.kind == Entry::Kind::Draw && e.draws && e.clip < 0 && e.renderable &&
-            e.renderable->Covers(worldToClip(e.view), e.alpha))
-            return i;
-    }
-    return 0;
-}
-
-void DrawOrder::Draw(Display& display) {
-    // Drawing only reads the rectangles: each is found current once for all the drawings below it.
-    rect_detail::Steady steady;
-    auto& renderer = display.Renderer();
-    auto& pushed = pushedScratch;
-    pushed.assign(entries.size(), false);
-    int currentView = -1;
-    float pixelsPerUnit = 1;
-    hidden = FirstShown();
-    hiddenFades = hidden > 0 && entries[hidden].renderable->CoverFades();
-    for (std::size_t i = hidden; i < entries.size(); ++i) {
-        Entry& e = entries[i];
-        if (e.kind == Entry::Kind::HitOnly) continue;
-        if (e.kind == Entry::Kind::PopMask) {
-            if (pushed[static_cast<std::size_t>(e.pushedBy)]) renderer.PopMask();
-            continue;
-        }
-        if (!e.renderable || (e.kind == Entry::Kind::Draw && !e.draws)) continue;
-        if (e.view != currentView) {
-            currentView = e.view;
-            const View& view = views[static_cast<std::size_t>(e.view)];
-            renderer.SetView(ToRender(view.WorldToClip()));
-            pixelsPerUnit = view.PixelsPerUnit();
-        }
-        DrawContext context{renderer, display, e.key, e.alpha, pixelsPerUnit};
-        try {
-            if (e.kind == Entry::Kind::PushMask)
-                pushed[i] = e.renderable->PushAsMask(context, e.inverted);
-            else
-                e.renderable->Draw(context);
-        } catch (...) {
-            LogCurrentException("Drawing " + e.object->Name());
-        }
-    }
 }
