@@ -18,10 +18,41 @@
 #include "platform/net/Reachability.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <unistd.h>
+#include <utility>
 
 namespace {
+/// A file descriptor closed with its owner.
+class KeptFile {
+public:
+    KeptFile() = default;
+    explicit KeptFile(int descriptor) : descriptor(descriptor) {}
+    KeptFile(KeptFile&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    KeptFile& operator=(KeptFile&& other) noexcept {
+        if (this != &other) {
+            Close();
+            descriptor = std::exchange(other.descriptor, -1);
+        }
+        return *this;
+    }
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+    ~KeptFile() { Close(); }
+
+    bool IsOpen() const { return descriptor >= 0; }
+    int Descriptor() const { return descriptor; }
+    void Close() {
+        if (descriptor >= 0) ::close(descriptor);
+        descriptor = -1;
+    }
+
+private:
+    int descriptor = -1;
+};
+
 struct HandlerState {
     bool setUp = false;
     ServerLogHandler::Settings logData;
@@ -29,6 +60,9 @@ struct HandlerState {
     std::string logFileName;
     std::string buildUdid;
     RoutineSubscription upload;
+    /// The launch's file, kept open between frames, and the full path it was opened at.
+    KeptFile logFile;
+    std::string logFileFullPath;
 };
 HandlerState& State() {
     static HandlerState state;
@@ -77,6 +111,28 @@ platform::HttpRequest JsonPost(const std::string& url, std::string body) {
     request.body = std::move(body);
     request.service = "logs";
     return request;
+}
+
+/// Appends the lines to the launch's file, handed to the system before it returns so that they outlive the
+/// process. The file stays open for the next frame's lines; it is opened again after a failed write, or at another
+/// path when the data folder changed.
+void AppendToLogFile(std::string_view lines) {
+    auto& state = State();
+    std::string path = GameServices::Files().FullPath(ServerLogHandler::LogFilePath());
+    if (!state.logFile.IsOpen() || path != state.logFileFullPath) {
+        state.logFile = KeptFile(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+        if (!state.logFile.IsOpen()) throw std::runtime_error("the log file cannot be written");
+        state.logFileFullPath = std::move(path);
+    }
+    while (!lines.empty()) {
+        auto written = ::write(state.logFile.Descriptor(), lines.data(), lines.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            state.logFile.Close();
+            throw std::runtime_error("the log file cannot be written");
+        }
+        lines.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
 std::filesystem::file_time_type WrittenAt(const std::string& path) {
@@ -168,10 +224,7 @@ void ServerLogHandler::LogMessages(std::span<const LogStruct> entries) {
             }
         }
         if (lines.empty()) return;
-        std::ofstream file(GameServices::Files().FullPath(LogFilePath()), std::ios::binary | std::ios::app);
-        file << lines;
-        file.close();
-        if (!file) throw std::runtime_error("the log file cannot be written");
+        AppendToLogFile(lines);
     } catch (const std::exception& e) {
         warn(e);
     }
