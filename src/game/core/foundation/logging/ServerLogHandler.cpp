@@ -179,6 +179,11 @@ bool ServerLogHandler::IsSendLogFilesToServerRunning() {
 
 LogData ServerLogHandler::MakeLogData(const LogStruct& entry) {
     LogData data;
+    FillLogData(data, entry);
+    return data;
+}
+
+void ServerLogHandler::FillLogData(LogData& data, const LogStruct& entry) {
     data.message = entry.logMessage;
     data.userID = com::tarvo::qel::server::common::ServiceConfig::ServerUserId;
     data.deviceID = GameServices::Device().DeviceId();
@@ -197,10 +202,9 @@ LogData ServerLogHandler::MakeLogData(const LogStruct& entry) {
     data.category = entry.category;
     data.buildVersion = GameServices::AppVersion();
     data.buildUdid = State().buildUdid;
-    data.logType = std::string(EnumName(entry.type));
+    data.logType = EnumName(entry.type);
     auto* facade = DataProvider::instance.TryGet();
     data.userLevelId = facade && facade->progressionHandler ? facade->GetCurrentLevelID() : "-1";
-    return data;
 }
 
 void ServerLogHandler::LogMessage(const LogStruct& entry) {
@@ -210,16 +214,22 @@ void ServerLogHandler::LogMessage(const LogStruct& entry) {
 void ServerLogHandler::LogMessages(std::span<const LogStruct> entries) {
     // A warning, for the terminal: as a plain line it would be queued for the file that just failed.
     auto warn = [](const std::exception& e) { ConsoleWarning(Format("SeverLog Error - {0}", e.what())); };
-    std::string lines;
+    // The lines and the record each is made from keep their storage from frame to frame.
+    static std::string lines;
+    static LogData line;
+    lines.clear();
     try {
         EnsureSetUp();
         if (!State().logData.isFeatureEnable) return;
         // An entry that cannot be made into its line is left out; the others are still written.
         for (const auto& entry : entries) {
+            auto lineStart = lines.size();
             try {
-                lines += ToJson(MakeLogData(entry));
+                FillLogData(line, entry);
+                AppendJson(lines, line);
                 lines += '\n';
             } catch (const std::exception& e) {
+                lines.resize(lineStart);
                 warn(e);
             }
         }
