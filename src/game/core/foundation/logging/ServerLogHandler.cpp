@@ -18,10 +18,41 @@
 #include "platform/net/Reachability.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <unistd.h>
+#include <utility>
 
 namespace {
+/// A file descriptor closed with its owner.
+class KeptFile {
+public:
+    KeptFile() = default;
+    explicit KeptFile(int descriptor) : descriptor(descriptor) {}
+    KeptFile(KeptFile&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    KeptFile& operator=(KeptFile&& other) noexcept {
+        if (this != &other) {
+            Close();
+            descriptor = std::exchange(other.descriptor, -1);
+        }
+        return *this;
+    }
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+    ~KeptFile() { Close(); }
+
+    bool IsOpen() const { return descriptor >= 0; }
+    int Descriptor() const { return descriptor; }
+    void Close() {
+        if (descriptor >= 0) ::close(descriptor);
+        descriptor = -1;
+    }
+
+private:
+    int descriptor = -1;
+};
+
 struct HandlerState {
     bool setUp = false;
     ServerLogHandler::Settings logData;
@@ -29,6 +60,9 @@ struct HandlerState {
     std::string logFileName;
     std::string buildUdid;
     RoutineSubscription upload;
+    /// The launch's file, kept open between frames, and the full path it was opened at.
+    KeptFile logFile;
+    std::string logFileFullPath;
 };
 HandlerState& State() {
     static HandlerState state;
@@ -79,6 +113,28 @@ platform::HttpRequest JsonPost(const std::string& url, std::string body) {
     return request;
 }
 
+/// Appends the lines to the launch's file, handed to the system before it returns so that they outlive the
+/// process. The file stays open for the next frame's lines; it is opened again after a failed write, or at another
+/// path when the data folder changed.
+void AppendToLogFile(std::string_view lines) {
+    auto& state = State();
+    std::string path = GameServices::Files().FullPath(ServerLogHandler::LogFilePath());
+    if (!state.logFile.IsOpen() || path != state.logFileFullPath) {
+        state.logFile = KeptFile(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+        if (!state.logFile.IsOpen()) throw std::runtime_error("the log file cannot be written");
+        state.logFileFullPath = std::move(path);
+    }
+    while (!lines.empty()) {
+        auto written = ::write(state.logFile.Descriptor(), lines.data(), lines.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            state.logFile.Close();
+            throw std::runtime_error("the log file cannot be written");
+        }
+        lines.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
 std::filesystem::file_time_type WrittenAt(const std::string& path) {
     std::error_code error;
     auto time = std::filesystem::last_write_time(GameServices::Files().FullPath(path), error);
@@ -123,6 +179,11 @@ bool ServerLogHandler::IsSendLogFilesToServerRunning() {
 
 LogData ServerLogHandler::MakeLogData(const LogStruct& entry) {
     LogData data;
+    FillLogData(data, entry);
+    return data;
+}
+
+void ServerLogHandler::FillLogData(LogData& data, const LogStruct& entry) {
     data.message = entry.logMessage;
     data.userID = com::tarvo::qel::server::common::ServiceConfig::ServerUserId;
     data.deviceID = GameServices::Device().DeviceId();
@@ -141,10 +202,9 @@ LogData ServerLogHandler::MakeLogData(const LogStruct& entry) {
     data.category = entry.category;
     data.buildVersion = GameServices::AppVersion();
     data.buildUdid = State().buildUdid;
-    data.logType = std::string(EnumName(entry.type));
+    data.logType = EnumName(entry.type);
     auto* facade = DataProvider::instance.TryGet();
     data.userLevelId = facade && facade->progressionHandler ? facade->GetCurrentLevelID() : "-1";
-    return data;
 }
 
 void ServerLogHandler::LogMessage(const LogStruct& entry) {
@@ -154,24 +214,27 @@ void ServerLogHandler::LogMessage(const LogStruct& entry) {
 void ServerLogHandler::LogMessages(std::span<const LogStruct> entries) {
     // A warning, for the terminal: as a plain line it would be queued for the file that just failed.
     auto warn = [](const std::exception& e) { ConsoleWarning(Format("SeverLog Error - {0}", e.what())); };
-    std::string lines;
+    // The lines and the record each is made from keep their storage from frame to frame.
+    static std::string lines;
+    static LogData line;
+    lines.clear();
     try {
         EnsureSetUp();
         if (!State().logData.isFeatureEnable) return;
         // An entry that cannot be made into its line is left out; the others are still written.
         for (const auto& entry : entries) {
+            auto lineStart = lines.size();
             try {
-                lines += ToJson(MakeLogData(entry));
+                FillLogData(line, entry);
+                AppendJson(lines, line);
                 lines += '\n';
             } catch (const std::exception& e) {
+                lines.resize(lineStart);
                 warn(e);
             }
         }
         if (lines.empty()) return;
-        std::ofstream file(GameServices::Files().FullPath(LogFilePath()), std::ios::binary | std::ios::app);
-        file << lines;
-        file.close();
-        if (!file) throw std::runtime_error("the log file cannot be written");
+        AppendToLogFile(lines);
     } catch (const std::exception& e) {
         warn(e);
     }

@@ -86,4 +86,6 @@ public:
 private:
     static void EnsureSetUp();
     static LogData MakeLogData(const LogStruct& entry);
+    /// The same into `data`, whose texts keep their storage.
+    static void FillLogData(LogData& data, const LogStruct& entry);
 };
