@@ -60,7 +60,8 @@ private:
         std::uint64_t structure = ~std::uint64_t{0};
         KeptParent() = default;
         KeptParent(const KeptParent&) {}
-        KeptParent& operator=(const KeptParent&) { return *this; }
+        // What is above depends on the canvas's own object, not on the fields assigned: its own stays.
+        KeptParent& operator=(const KeptParent&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     };
     mutable KeptParent keptParent;
 };
