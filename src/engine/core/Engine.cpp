@@ -35,12 +35,19 @@ void RunPhase(Event<>& phase, const char* name) {
 /// components disabled since are dropped.
 void RunHooks(std::vector<HookEntry>& list, void (*hook)(Component&)) {
     std::size_t count = list.size();
+    // Whether an entry was found gone, ended or enabled anew: only then is the list swept at the end. One that goes
+    // during this run, in its own hook or another's, is found at the next.
+    bool stale = false;
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         auto c = list[i].component.lock();
-        if (!c || c->Ended() || ComponentAccess::Serial(*c) != list[i].serial || !ComponentAccess::Started(*c))
+        if (!c || c->Ended() || ComponentAccess::Serial(*c) != list[i].serial) {
+            stale = true;
             continue;
+        }
+        if (!ComponentAccess::Started(*c)) continue;
         hook(*c);
     }
+    if (!stale) return;
     std::erase_if(list, [](const HookEntry& e) {
         auto c = e.component.lock();
         return !c || c->Ended() || ComponentAccess::Serial(*c) != e.serial;

@@ -160,8 +160,7 @@ const render::Sprite* Display::FindSprite(std::string_view name) const {
     return found;
 }
 
-const render::Sprite* Display::FindSprite(std::string_view name, KeptSprite& kept) const {
-    if (kept.display == this && kept.version == sprites.Version() && kept.name == name) return kept.sprite;
+const render::Sprite* Display::FindSpriteAgain(std::string_view name, KeptSprite& kept) const {
     kept.sprite = FindSprite(name);
     kept.name = name;
     kept.display = this;

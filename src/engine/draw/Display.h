@@ -58,8 +58,12 @@ public:
     /// A sprite by asset name, or nullptr (an empty name gives nullptr too); an unknown name is
     /// logged as an error, once.
     const render::Sprite* FindSprite(std::string_view name) const;
-    /// The same, answered from `kept` while it still holds; a search fills it.
-    const render::Sprite* FindSprite(std::string_view name, KeptSprite& kept) const;
+    /// The same, answered from `kept` while it still holds; a search fills it. Inline: asked for every sprite, image
+    /// and skeleton slot drawn, each frame, and nearly always answered from `kept`.
+    const render::Sprite* FindSprite(std::string_view name, KeptSprite& kept) const {
+        if (kept.display == this && kept.version == sprites.Version() && kept.name == name) return kept.sprite;
+        return FindSpriteAgain(name, kept);
+    }
 
     /// Draws the scene on the window; Screen takes the window's drawable size. `laidOut`: the frame's draw phase
     /// has just laid out the interface, and nothing has run since, so it is not laid out again unless the window's
@@ -111,6 +115,7 @@ public:
     bool Present() { return window->Present(); }
 
 private:
+    const render::Sprite* FindSpriteAgain(std::string_view name, KeptSprite& kept) const;
     void DrawScene(render::Color fallbackClear, bool toTarget, render::RenderTexture* target, bool layout = true);
 
     std::unique_ptr<render::Window> window;

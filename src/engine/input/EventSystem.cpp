@@ -224,10 +224,33 @@ void MoveEnter(Ref<Object>& current, const Ref<Object>& next, PointerEvent& ev) 
         Send<PointerEnterHandler>(entering[i], [&](PointerEnterHandler& h) { h.OnPointerEnter(ev); });
 }
 
+/// The pointers of this frame, in storage kept from frame to frame so that a frame allocates nothing for them; a
+/// processing made within a processing (from a handler) takes storage of its own.
+class LivePointers {
+public:
+    LivePointers() : list(held ? own : kept), outer(!held) {
+        held = true;
+        Input::Pointers(list);
+    }
+    ~LivePointers() {
+        if (outer) held = false;
+    }
+    LivePointers(const LivePointers&) = delete;
+    LivePointers& operator=(const LivePointers&) = delete;
+    const std::vector<Input::Pointer>& List() const { return list; }
+
+private:
+    static inline std::vector<Input::Pointer> kept;
+    static inline bool held = false;
+    std::vector<Input::Pointer> own;
+    std::vector<Input::Pointer>& list;
+    bool outer;
+};
 } // namespace
 
 void EventSystem::Process() {
-    auto live = Input::Pointers();
+    LivePointers pointersNow;
+    const std::vector<Input::Pointer>& live = pointersNow.List();
     for (auto it = pointers.begin(); it != pointers.end();) {
         bool known = false;
         for (auto& p : live)

@@ -257,7 +257,12 @@ void Input::Reset() {
 
 std::vector<Input::Pointer> Input::Pointers() {
     std::vector<Pointer> out;
+    Pointers(out);
+    return out;
+}
+
+void Input::Pointers(std::vector<Pointer>& out) {
+    out.clear();
     for (auto& [id, p] : S().pointers)
         if (p.known) out.push_back(p);
-    return out;
 }

@@ -101,4 +101,6 @@ public:
     };
     /// Pointers with a position this frame, in id order.
     static std::vector<Pointer> Pointers();
+    /// The same, written over `out`, whose storage is kept.
+    static void Pointers(std::vector<Pointer>& out);
 };

@@ -451,15 +451,26 @@ Placement& ThePlacement() {
 } // namespace
 
 Ref<Canvas> Canvas::ParentCanvas() const {
-    // Asked up the whole chain for each nested canvas's placement and sort key, every frame: the parents and their
-    // first canvases, as GetComponent finds them, are looked at without making a reference to each.
+    // Asked up the whole chain for each nested canvas's placement and sort key, every frame: found again only when
+    // the hierarchy has changed since.
+    const std::uint64_t now = object_detail::Structure();
+    if (keptParent.structure != now) {
+        keptParent.canvas = FindParentCanvas();
+        keptParent.structure = now;
+    }
+    return keptParent.canvas ? Ref<Canvas>(keptParent.canvas) : Ref<Canvas>{};
+}
+
+Canvas* Canvas::FindParentCanvas() const {
+    // The parents and their first canvases, as GetComponent finds them, are looked at without making a reference to
+    // each.
     for (const Object* p = ObjectAccess::LiveParent(object()); p; p = ObjectAccess::LiveParent(*p))
         for (auto& c : object_detail::ComponentsOf(*p))
             if (auto* canvas = object_detail::FindAs<Canvas>(c.get())) {
-                if (!canvas->Ended() && canvas->IsEnabled()) return Ref<Canvas>(canvas);
+                if (!canvas->Ended() && canvas->IsEnabled()) return canvas;
                 break;
             }
-    return {};
+    return nullptr;
 }
 
 Ref<Canvas> Canvas::RootCanvas() const {

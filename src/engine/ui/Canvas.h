@@ -3,6 +3,7 @@
 
 #include "engine/render/SortKey.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,6 +51,19 @@ public:
 
 private:
     void PlaceRoot();
+    Canvas* FindParentCanvas() const;
+
+    /// The canvas above, as last found, kept while the hierarchy stands: it changes only with the structure count
+    /// (a parent moved, a canvas above made, enabled, disabled or destroyed). A copy starts without it.
+    struct KeptParent {
+        Canvas* canvas = nullptr;
+        std::uint64_t structure = ~std::uint64_t{0};
+        KeptParent() = default;
+        KeptParent(const KeptParent&) {}
+        // What is above depends on the canvas's own object, not on the fields assigned: its own stays.
+        KeptParent& operator=(const KeptParent&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
+    };
+    mutable KeptParent keptParent;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

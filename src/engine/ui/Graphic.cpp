@@ -59,11 +59,18 @@ void Graphic::DrawSprite(DrawContext& context, const render::Sprite* sprite, ren
 
 void Graphic::DrawSprite(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style,
                          const RectTransform& rect) const {
+    Affine2 world;
+    Rect area;
+    rect.Placement(world, area);
+    DrawSprite(context, sprite, style, area, world);
+}
+
+void Graphic::DrawSprite(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style,
+                         const Rect& area, const Affine2& world) const {
     style.color = ToRender(DrawColor(context));
     style.grey = grey ? 1.0f : 0.0f;
-    if (!style.rect) style.rect = ToRender(rect.GetRect());
+    if (!style.rect) style.rect = ToRender(area);
     ApplyWipe(style, wiped, wipeProgress);
-    Affine2 world = rect.LocalToWorld();
     if (sprite) {
         context.renderer.DrawSprite(*sprite, style, ToRender(world), context.key, keptMesh);
     } else {
@@ -75,8 +82,10 @@ void Graphic::DrawSprite(DrawContext& context, const render::Sprite* sprite, ren
 void Graphic::PushSpriteMask(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style,
                              bool inverted) const {
     style.color = {1, 1, 1, 1};
-    if (!style.rect) style.rect = ToRender(rectTransform().GetRect());
-    Affine2 world = rectTransform().LocalToWorld();
+    Affine2 world;
+    Rect area;
+    rectTransform().Placement(world, area);
+    if (!style.rect) style.rect = ToRender(area);
     if (!keptMask) keptMask = std::make_unique<render::KeptSpriteMesh>();
     if (sprite)
         context.renderer.PushMask(*sprite, style, ToRender(world), *keptMask, inverted);

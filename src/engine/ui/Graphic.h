@@ -38,6 +38,9 @@ protected:
     /// The same with the graphic's rectangle found already.
     void DrawSprite(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style,
                     const RectTransform& rect) const;
+    /// The same with the rectangle's area and its placement in the world read already.
+    void DrawSprite(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style, const Rect& area,
+                    const Affine2& world) const;
     void PushSpriteMask(DrawContext& context, const render::Sprite* sprite, render::SpriteStyle& style,
                         bool inverted) const;
     /// Tells the layout above that this graphic's size wishes changed.

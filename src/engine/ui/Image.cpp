@@ -76,8 +76,11 @@ render::SpriteStyle Image::Style(const render::Sprite* found) const {
 }
 
 render::SpriteStyle Image::Style(const render::Sprite* found, const RectTransform& rect) const {
+    return Style(found, rect, rect.GetRect());
+}
+
+render::SpriteStyle Image::Style(const render::Sprite* found, const RectTransform& rect, Rect area) const {
     render::SpriteStyle style;
-    Rect area = rect.GetRect();
     bool bordered = found && !found->border.Empty();
     switch (type) {
     case ImageType::Simple: style.mode = render::SpriteMode::Simple; break;
@@ -100,10 +103,14 @@ render::SpriteStyle Image::Style(const render::Sprite* found, const RectTransfor
 
 void Image::Draw(DrawContext& context) {
     const render::Sprite* found = FindSprite();
-    // Found once for the style and the drawing: each finding looks through the object's components.
+    // Found once for the style and the drawing: each finding looks through the object's components, and the
+    // rectangle and its placement are read back together.
     const RectTransform& rect = rectTransform();
-    render::SpriteStyle style = Style(found, rect);
-    DrawSprite(context, found, style, rect);
+    Affine2 world;
+    Rect area;
+    rect.Placement(world, area);
+    render::SpriteStyle style = Style(found, rect, area);
+    DrawSprite(context, found, style, area, world);
 }
 
 bool Image::Covers(const Affine2& worldToClip, float alpha) const {

@@ -51,6 +51,8 @@ public:
 private:
     render::SpriteStyle Style(const render::Sprite* found) const;
     render::SpriteStyle Style(const render::Sprite* found, const RectTransform& rect) const;
+    /// The same in the rectangle's area, read already.
+    render::SpriteStyle Style(const render::Sprite* found, const RectTransform& rect, Rect area) const;
     /// The sprite found for the name at the last drawing, hit test or layout.
     mutable KeptSprite found;
 };

@@ -209,13 +209,13 @@ void Label::Prime(const text::TextLayout& layout, const std::string& more) const
 }
 
 void Label::Draw(DrawContext& context) {
-    // The rectangle and the placement are each found once: both walk the parents, and the rectangle's finding looks
-    // through the object's components.
-    const RectTransform& rect = rectTransform();
-    auto r = rect.GetRect();
+    // The rectangle and the placement are found once, together: both walk the parents, and the rectangle's finding
+    // looks through the object's components.
+    Affine2 toWorld;
+    Rect r;
+    rectTransform().Placement(toWorld, r);
     auto layout = LayoutFor(r.width, r.height, wrap);
     if (!layout) return;
-    Affine2 toWorld = rect.LocalToWorld();
     text::TextLook look;
     Color c = DrawColor(context);
     look.color = ToRender(c);

@@ -37,6 +37,12 @@ Affine2 RectTransform::LocalToWorld() const {
     return transform().LocalToWorld();
 }
 
+void RectTransform::Placement(Affine2& world, Rect& rect) const {
+    if (rect_detail::Kept(*this, placedEntry, placedVisit, &world, &rect)) return;
+    world = LocalToWorld();
+    rect = GetRect();
+}
+
 Rect RectTransform::RectIn(const Rect& parent) const {
     Vec2 size{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
               parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
@@ -54,10 +60,7 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
     // Asked of what lies under a hovering mouse each frame: the map and the rectangle are read back in one look.
     Affine2 m;
     Rect rect;
-    if (!rect_detail::Kept(*this, placedEntry, placedVisit, &m, &rect)) {
-        m = LocalToWorld();
-        rect = GetRect();
-    }
+    Placement(m, rect);
     if (m.Determinant() == 0) return false;
     return rect.Contains(m.Inverse().Apply(world));
 }

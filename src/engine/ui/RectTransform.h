@@ -47,6 +47,8 @@ public:
     Rect RectIn(const Rect& parent) const;
     /// The map from the rectangle's space to the world, as transform().LocalToWorld() gives it.
     Affine2 LocalToWorld() const;
+    /// Both of them, as GetRect and LocalToWorld give them, read back from the layout's visit in one look.
+    void Placement(Affine2& world, Rect& rect) const;
     Vec2 Size() const { return {GetRect().width, GetRect().height}; }
     /// Corners in world space: lower left, upper left, upper right, lower right.
     std::array<Vec2, 4> GetWorldCorners() const;

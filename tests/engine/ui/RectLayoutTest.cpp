@@ -312,4 +312,60 @@ TEST_F(RectLayoutTest, RectanglesKeptFromTheLayoutAnswerAsAWalkAfterChangesSince
     }
 }
 
+TEST_F(RectLayoutTest, ANestedCanvasFindsTheCanvasAboveItAsTheHierarchyChanges) {
+    struct Case {
+        const char* what;
+        // Makes the change, and answers the object whose canvas is now above the inner one (none for none).
+        Ref<Object> (*edit)(const Ref<Object>& top, const Ref<Object>& holder);
+    };
+    const Case cases[] = {
+        {"nothing changed", [](const Ref<Object>& top, const Ref<Object>&) { return top; }},
+        {"the canvas above disabled",
+         [](const Ref<Object>& top, const Ref<Object>&) {
+             top->GetComponent<Canvas>()->SetEnabled(false);
+             return Ref<Object>{};
+         }},
+        {"a canvas made between",
+         [](const Ref<Object>& top, const Ref<Object>&) {
+             auto panel = top->FindChild("Panel");
+             panel->AddComponent<Canvas>();
+             return panel;
+         }},
+        {"a canvas made between and destroyed",
+         [](const Ref<Object>& top, const Ref<Object>&) {
+             auto panel = top->FindChild("Panel");
+             DestroyImmediate(panel->AddComponent<Canvas>());
+             return top;
+         }},
+        {"moved under another canvas",
+         [](const Ref<Object>& top, const Ref<Object>& holder) {
+             top->FindChild("Panel/Inner")->SetParent(holder);
+             return holder;
+         }},
+        {"moved to the top",
+         [](const Ref<Object>& top, const Ref<Object>&) {
+             top->FindChild("Panel/Inner")->SetParent(Ref<Object>{});
+             return Ref<Object>{};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto top = MakeCanvas(1920, 1080);
+        auto holder = Root("Holder");
+        holder->AddComponent<RectTransform>();
+        holder->AddComponent<Canvas>();
+        auto panel = Panel(top, "Panel", {0, 0}, {1, 1}, {}, {});
+        auto inner = Panel(panel, "Inner", {0, 0}, {1, 1}, {}, {});
+        roots.push_back(inner);
+        auto canvas = inner->AddComponent<Canvas>();
+        // Asked before the change, as each frame asks.
+        ASSERT_EQ(canvas->ParentCanvas(), top->GetComponent<Canvas>());
+        Ref<Object> above = c.edit(top, holder);
+        EXPECT_EQ(canvas->ParentCanvas(), above ? above->GetComponent<Canvas>() : Ref<Canvas>{});
+        for (auto& r : roots)
+            if (r) DestroyImmediate(r);
+        roots.clear();
+    }
+}
+
 } // namespace

@@ -26,27 +26,38 @@ float Slope(const CurveKey& a, const CurveKey& b) {
 }
 } // namespace
 
+// Asked by Evaluate for a key that exists, whose neighbours each reads only where they exist: read in place.
 float AnimationCurve::OutSlope(int i) const {
-    if (!std::isnan(keys[i].outTangent)) return keys[i].outTangent;
+    const CurveKey* k = keys.data();
+    if (!std::isnan(k[i].outTangent)) return k[i].outTangent;
     if (i + 1 >= keys.Count()) return 0;
-    if (mode == CurveMode::Smooth && i > 0) return Slope(keys[i - 1], keys[i + 1]);
-    return mode == CurveMode::Smooth ? 0 : Slope(keys[i], keys[i + 1]);
+    if (mode == CurveMode::Smooth && i > 0) return Slope(k[i - 1], k[i + 1]);
+    return mode == CurveMode::Smooth ? 0 : Slope(k[i], k[i + 1]);
 }
 
 float AnimationCurve::InSlope(int i) const {
-    if (!std::isnan(keys[i].inTangent)) return keys[i].inTangent;
+    const CurveKey* k = keys.data();
+    if (!std::isnan(k[i].inTangent)) return k[i].inTangent;
     if (i == 0) return 0;
-    if (mode == CurveMode::Smooth && i + 1 < keys.Count()) return Slope(keys[i - 1], keys[i + 1]);
-    return mode == CurveMode::Smooth ? 0 : Slope(keys[i - 1], keys[i]);
+    if (mode == CurveMode::Smooth && i + 1 < keys.Count()) return Slope(k[i - 1], k[i + 1]);
+    return mode == CurveMode::Smooth ? 0 : Slope(k[i - 1], k[i]);
 }
 
 float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    int i = keys.FindIndex([time](const CurveKey& k) { return k.time > time; }) - 1;
-    const CurveKey& a = keys[i];
-    const CurveKey& b = keys[i + 1];
+    // Asked for every particle at every drawing: the keys are read in place. Past the first key and before the
+    // last, a later key exists unless the time is NaN, which the checked read below refuses as it always has.
+    const CurveKey* k = keys.data();
+    const auto n = static_cast<int>(keys.size());
+    int i = 1;
+    while (i < n && !(k[i].time > time))
+        ++i;
+    if (i == n) return keys[-2].value;
+    --i;
+    const CurveKey& a = k[i];
+    const CurveKey& b = k[i + 1];
     float dt = b.time - a.time;
     if (mode == CurveMode::Step || dt <= 0) return a.value;
     float t = (time - a.time) / dt;

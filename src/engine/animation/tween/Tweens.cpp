@@ -50,9 +50,36 @@ void Tweens::Start(std::shared_ptr<tween_detail::Node> node) {
     Running().push_back(std::move(node));
 }
 
+namespace {
+/// The running tweens as a step found them, in storage kept from step to step, so that a step allocates only while
+/// the most tweens running so far grows; emptied as the step ends, so that it holds none of them after. A step made
+/// within a step (from a tween's callback) takes storage of its own.
+class StepSnapshot {
+public:
+    StepSnapshot() : list(held ? own : kept), outer(!held) {
+        held = true;
+        list.assign(Running().begin(), Running().end());
+    }
+    ~StepSnapshot() {
+        list.clear();
+        if (outer) held = false;
+    }
+    StepSnapshot(const StepSnapshot&) = delete;
+    StepSnapshot& operator=(const StepSnapshot&) = delete;
+    const std::vector<std::shared_ptr<tween_detail::Node>>& List() const { return list; }
+
+private:
+    static inline std::vector<std::shared_ptr<tween_detail::Node>> kept;
+    static inline bool held = false;
+    std::vector<std::shared_ptr<tween_detail::Node>> own;
+    std::vector<std::shared_ptr<tween_detail::Node>>& list;
+    bool outer;
+};
+} // namespace
+
 void Tweens::Step() {
-    auto snapshot = Running();
-    for (auto& n : snapshot) {
+    StepSnapshot snapshot;
+    for (auto& n : snapshot.List()) {
         if (n->killed || n->nested) continue;
         if (n->OwnerGone()) {
             n->killed = true;
