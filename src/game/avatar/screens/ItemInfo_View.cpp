@@ -175,8 +175,7 @@ Routine ItemInfo_View::LoadItemView(std::string isAvatarBg, std::function<void(I
         if (icons.size() > 2) ShowIcon(icons[2], sprite);
         Color skin = isCurrentSkinColorFoundLocal ? Opaque(currentAppliedSkinColorLocal)
                                                   : Color::FromHex(CustomizationConstants::DefaultSkinColor);
-        for (int i : {1, 2})
-            if (i < static_cast<int>(icons.size()) && icons[i]) icons[i]->color = skin;
+        TintHead(skin);
         auto slotImage = [&details](const std::string& slot) {
             for (const auto& detail : details)
                 if (detail.slot == slot) return detail.imageName;
@@ -215,8 +214,13 @@ void ItemInfo_View::ApplySkinColorToThumbnail(Color skin) {
     currentAppliedSkinColorLocal = skin;
     // Only a hair style's picture draws the worn head beneath it.
     if (subCategoryName != "Hair style" || !headAvatarItemForThumbnail) return;
+    TintHead(Opaque(skin));
+}
+
+void ItemInfo_View::TintHead(Color skin) {
+    // The head's two layers beneath a hair style's picture.
     for (int i : {1, 2})
-        if (i < static_cast<int>(icons.size()) && icons[i]) icons[i]->color = Opaque(skin);
+        if (i < static_cast<int>(icons.size()) && icons[i]) icons[i]->color = skin;
 }
 
 void ItemInfo_View::UpdateColorInThumbnail(int iconID, Color colorToApply) {

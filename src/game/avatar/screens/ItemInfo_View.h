@@ -95,6 +95,8 @@ private:
     Routine LoadItemView(std::string isAvatarBg, std::function<void(ItemInfo_View&)> done);
     /// Shows a picture on a layer; the loading disc goes.
     void ShowIcon(const Ref<Image>& image, const std::string& sprite);
+    /// Tints the worn head drawn beneath a hair style's picture.
+    void TintHead(Color skin);
     bool IsHairStyle() const { return categoryName == "Face" && subCategoryName == "Hair style"; }
     RoutineHandle loading;
 };
