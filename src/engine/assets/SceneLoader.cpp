@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -350,8 +351,13 @@ std::vector<std::string> SceneLoader::SpritesNamedIn(const std::filesystem::path
         for (const SceneNode& entry : scene->items)
             roots.push_back(nameOf(entry));
     std::function<void(const SceneNode&, bool)> entries = [&](const SceneNode& list, bool top) {
-        if (!list.IsList()) return;
-        for (const SceneNode& entry : list.items) {
+        // A template's file is its one root object.
+        std::span<const SceneNode> items(&list, 1);
+        if (list.IsList())
+            items = list.items;
+        else if (!top || !list.IsMap())
+            return;
+        for (const SceneNode& entry : items) {
             if (!entry.IsMap() || (top && read && !read(roots, nameOf(entry)))) continue;
             if (const SceneNode* components = entry.Find("components"); components && components->IsMap())
                 for (const auto& [typeName, fields] : components->members) {

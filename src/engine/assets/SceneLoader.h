@@ -61,8 +61,8 @@ public:
     /// loads (Display::SetReadAtLoad).
     using RootsRead = std::function<bool(const std::vector<std::string>& roots, const std::string& root)>;
     /// The sprites that the fields of a file's own objects name (not those of the templates it uses), in file
-    /// order; with `read`, only those of the root objects it answers true for and their children. Throws SceneError
-    /// when it does not read.
+    /// order, a template's file counting as its one root object; with `read`, only those of the root objects it answers
+    /// true for and their children. Throws SceneError when it does not read.
     static std::vector<std::string> SpritesNamedIn(const std::filesystem::path& file, const RootsRead& read = {});
     /// The sprites of the skeletons' rigs and clip files ("rigs/chef.rig", "anim/customer.clips") that a file names
     /// anywhere: in its objects' fields, in what it hands its templates and in its tables of records (as the

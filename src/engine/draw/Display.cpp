@@ -43,6 +43,9 @@ struct PageAhead {
     /// Asked for behind the screen being left: read only at the first frame drawn after the next screen change,
     /// once that frame has let go what it no longer draws.
     bool waiting = false;
+    /// Read for a screen whose scene is not built yet (PrefetchPagesAhead): ahead, read or uploaded, until a screen
+    /// about to be shown asks for its pages (PrefetchPagesOf), as the one it was read for does once built.
+    bool unbuilt = false;
 };
 std::vector<PageAhead> uploadsAhead;
 /// A screen change has come since the waiting pages were asked for: the next frame drawn starts them.
@@ -50,6 +53,7 @@ bool screenChangedSinceWaiting = false;
 
 /// Whether the page is still one of a screen about to be shown: its screen is there and has not been shown and left.
 bool StillAhead(PageAhead& ahead) {
+    if (ahead.unbuilt) return true;
     auto screen = ahead.screen.lock();
     if (!screen || screen->IsDestroyed()) return false;
     if (screen->ActiveInHierarchy()) ahead.shown = true;
@@ -184,14 +188,19 @@ void Display::DrawFrame(bool laidOut) {
 bool Display::UploadOnePageAhead() {
     // A page drawn already, released by the sweep, or whose read failed is the draw's again; one whose screen has
     // been shown and left is not uploaded for it (nothing names it now, so the next screen change lets its read go).
+    // One read for a screen still to be built stays once up, so that nothing lets it go before that screen comes.
     std::erase_if(uploadsAhead, [](auto& ahead) {
+        if (ahead.unbuilt) return !ahead.page->Loaded() && !ahead.page->Prefetching();
         return !ahead.waiting && (ahead.page->Loaded() || !ahead.page->Prefetching() || !StillAhead(ahead));
     });
-    for (auto it = uploadsAhead.begin(); it != uploadsAhead.end(); ++it)
-        if (!it->waiting && it->page->UploadIfRead()) {
-            uploadsAhead.erase(it);
-            return true;
-        }
+    // A screen still to be built is far off: its pages go up only while the rasteriser draws the frame, which a
+    // frame presented again, or built without reaching OpenGL, does not give it.
+    bool rasterising = !window->PictureHeld() && renderer->Submitting();
+    for (auto it = uploadsAhead.begin(); it != uploadsAhead.end(); ++it) {
+        if (it->waiting || (it->unbuilt && (!rasterising || it->page->Loaded())) || !it->page->UploadIfRead()) continue;
+        if (!it->unbuilt) uploadsAhead.erase(it);
+        return true;
+    }
     return false;
 }
 
@@ -312,10 +321,27 @@ void Display::PrefetchPagesOf(const Object& root, bool afterScreenChange) const 
         // Asked for again, it is read for this screen; a read under way stays one.
         known->screen = screen;
         known->shown = shown;
+        known->unbuilt = false;
         known->waiting = afterScreenChange && !page->Prefetching();
     };
     if (afterScreenChange) screenChangedSinceWaiting = false;
+    // The screen read for before its scene was built is built now: it names the pages it draws itself, and those its
+    // scene draws unnamed (a skeleton's parts) are drawn in its first frame.
+    if (!afterScreenChange) std::erase_if(uploadsAhead, [](const PageAhead& ahead) { return ahead.unbuilt; });
     InspectActiveTree(root, names);
+}
+
+void Display::PrefetchPagesAhead(const std::vector<std::string>& names) const {
+    for (const auto& name : names) {
+        const render::Sprite* sprite = sprites.TryFind(name);
+        auto page = sprite ? std::dynamic_pointer_cast<const render::FileTexture>(sprite->texture) : nullptr;
+        if (!page || page->Loaded()) continue;
+        if (std::ranges::any_of(uploadsAhead, [&](const PageAhead& ahead) { return ahead.page == page; })) continue;
+        page->Prefetch();
+        PageAhead ahead{page};
+        ahead.unbuilt = true;
+        uploadsAhead.push_back(std::move(ahead));
+    }
 }
 
 std::set<const render::Texture*> Display::PagesOf(const Object& root) const {

@@ -82,6 +82,12 @@ public:
     /// pages on the GPU that it does not draw and nothing names: asked for as the player leaves a screen, the pages
     /// of the one left behind go before these are held decoded beside them.
     void PrefetchPagesOf(const Object& root, bool afterScreenChange = false) const;
+    /// Starts reading the atlas pages of these sprites for a screen whose scene is not built yet, as PrefetchPagesOf
+    /// does for one built: they are kept, and uploaded one a frame as their reads end, though only by frames that the
+    /// rasteriser draws meanwhile; once uploaded they are pages as any other (the sweep of idle pages lets go those
+    /// never drawn). A screen that asks for its pages itself takes those it names over. Pages up or read for a screen
+    /// already are left as they are.
+    void PrefetchPagesAhead(const std::vector<std::string>& sprites) const;
     /// Given the names of a scene's root objects, whether the pages that the root object `root` names are read as
     /// the scene loads (PrefetchPages); the others are read when asked for (PrefetchPagesOf) or when first drawn.
     using RootsRead = std::function<bool(const std::vector<std::string>& roots, const std::string& root)>;

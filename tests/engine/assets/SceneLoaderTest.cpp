@@ -2,6 +2,7 @@
 #include "engine/animation/data/AnimationAssets.h"
 #include "engine/assets/SceneText.h"
 #include "engine/core/Engine.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlEvent.h"
@@ -244,6 +245,16 @@ TEST_F(LoaderTest, TheCheckSeesEveryMistakeAndEveryComponent) {
     EXPECT_TRUE(FindComponentType("Tally")->HasMark("partner", FieldMark::Required));
     EXPECT_FALSE(FindComponentType("Tally")->HasMark("other", FieldMark::Required));
 }
+TEST_F(LoaderTest, TheSpritesATemplatesFileNamesAreThoseOfItsOneRootAndItsChildren) {
+    // A screen's file, built inactive, as the hub's: its own objects' sprites, not those of the templates it uses.
+    Write("kit/Panel.yaml", "name: Panel\nactive: false\ncomponents: { SpriteRenderer: { sprite: panel_back } }\n"
+                            "children:\n  - { name: Icon, components: { SpriteRenderer: { sprite: panel_icon } } }\n"
+                            "  - { name: Card, use: kit/Card }\n");
+    Write("kit/Card.yaml", "name: Card\ncomponents: { SpriteRenderer: { sprite: card_face } }\n");
+    EXPECT_EQ(SceneLoader::SpritesNamedIn(folder / "kit/Panel.yaml"),
+              (std::vector<std::string>{"panel_back", "panel_icon"}));
+}
+
 TEST_F(LoaderTest, TheSpritesOfTheRigsAFileNamesAnywhereAreGathered) {
     // A rig handed to a template, one in a table of guests chosen as the scene plays, a clip file beside it, and a
     // rig that is missing.

@@ -489,6 +489,36 @@ TEST_F(DrawSceneTest, APageReadAheadForAScreenShownAndLeftIsNotKeptForIt) {
     DestroyImmediate(next);
 }
 
+/// The pages read for a screen whose scene is not built yet go up in a frame drawn meanwhile and stay there, whatever
+/// the frames until then give back, until a screen about to be shown asks for its own pages; then they are pages as
+/// any other.
+TEST_F(DrawSceneTest, PagesReadBeforeTheirScreenIsBuiltStayUpUntilAScreenAsksForItsPages) {
+    OpenWhitePages("pantrova-unbuilt-", {"early", "shown", "next"});
+    display->PrefetchPagesAhead({"early", "not_a_sprite"});
+    ASSERT_TRUE(Page("early")->Prefetching());
+    Root("Shown")->AddComponent<SpriteRenderer>()->sprite = "shown";
+    for (int i = 0; i < 500 && !Page("early")->Loaded(); ++i) {
+        display->DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(Page("early")->Loaded()) << "uploaded by a frame drawn while its screen is still to come";
+    // The frames before the screen go on, and the loading screens' switch ends.
+    for (int i = 0; i < 4; ++i)
+        display->DrawFrame();
+    display->ReleasePagesNotShown();
+    EXPECT_TRUE(Page("early")->Loaded()) << "kept for its screen";
+    // The screen built asks for the pages it names; what it does not name is judged as any page again.
+    auto next = Root("Next");
+    next->AddComponent<SpriteRenderer>()->sprite = "next";
+    next->SetActive(false);
+    display->PrefetchPagesOf(*next);
+    display->DrawFrame();
+    display->ReleasePagesNotShown();
+    EXPECT_FALSE(Page("early")->Loaded());
+    EXPECT_TRUE(Page("shown")->Loaded());
+    DestroyImmediate(next);
+}
+
 /// The pages of a screen asked for as the player leaves the one shown are read only once the next screen's first
 /// frame has given back what the one left drew, so that their decoded pixels never wait beside those pages; a page
 /// that frame draws itself is read by it.

@@ -264,6 +264,8 @@ Routine CloudSaveController::SwitchScene() {
     // A returning player's kitchen and its pages are on disk from the last run: their reads need not wait for the
     // catalog.
     AddressableService::ReadKeptScenePicturesAhead(AssetLoaderScreenLoader::SceneItWouldLoad());
+    // The pages of the hub it comes with, which go up while the loading screens are drawn.
+    AssetLoaderScreenLoader::ReadHubAhead(true);
     auto initialised = [] {
         return ProjectInitialization::instance && ProjectInitialization::instance->AllInitializationDone;
     };

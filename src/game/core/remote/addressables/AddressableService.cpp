@@ -58,6 +58,14 @@ struct ServiceState {
     std::function<void()> aheadOnDone;
     /// The pages whose pictures ReadKeptScenePicturesAhead started reading, as the kept catalog names their files.
     std::vector<DownloadedPage> keptReads;
+    /// The scene whose pages ReadKeptScenePicturesAhead started, and its file as the kept catalog names it; once the
+    /// screen it comes with has its pages read too (ReadKeptSceneScreenAhead), the reads ahead of the scene's load go
+    /// up in the loading screens' frames.
+    struct {
+        std::string name;
+        std::filesystem::path file;
+        bool screenRead = false;
+    } keptScene;
 };
 
 ServiceState& State() {
@@ -164,40 +172,48 @@ void AddressableService::ReadScenePicturesAhead(const std::string& scene) {
     }
     if (!file) return;
     try {
-        for (const auto& sprite : SceneLoader::SpritesNamedIn(*file, display->ReadAtLoad()))
-            display->Sprites().Prefetch(sprite);
+        // Read ahead at the launch for the screen the scene comes with: they go up in the loading screens' frames.
+        bool ahead = scene == State().keptScene.name && State().keptScene.screenRead;
+        auto start = [&](const std::vector<std::string>& sprites) {
+            if (ahead) {
+                display->PrefetchPagesAhead(sprites);
+                return;
+            }
+            for (const auto& sprite : sprites)
+                display->Sprites().Prefetch(sprite);
+        };
+        start(SceneLoader::SpritesNamedIn(*file, display->ReadAtLoad()));
         // Its templates are parsed on the worker meanwhile, so that its build behind the overlay only builds.
         SceneLoader::ParseTemplatesAhead(*file);
         // The skeletons draw from pages no field names: their rigs', and those of the guests a kitchen sends in.
         // Those of the roots left unread (a cuisine's kitchen stations) are read with the rest of those roots.
-        for (const auto& sprite : SceneLoader::RigSpritesNamedIn(*file, display->ReadAtLoad()))
-            display->Sprites().Prefetch(sprite);
+        start(SceneLoader::RigSpritesNamedIn(*file, display->ReadAtLoad()));
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only a head start
         // The load reports what does not read.
     }
 }
 
-void AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
+bool AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
     auto* display = Display::Current();
     auto& state = State();
     // Without a detail the reads would hold whole files until a page took them.
     if (!display || display->Sprites().Detail() <= 0 || !state.delivery || scene.empty() || !state.keptReads.empty())
-        return;
+        return false;
     // A scene that ships names pages of the content folder, which need no catalog.
-    if (!SceneLoader::ContentFolder().empty() && std::filesystem::exists(SceneLoader::ScenePath(scene))) return;
+    if (!SceneLoader::ContentFolder().empty() && std::filesystem::exists(SceneLoader::ScenePath(scene))) return false;
     try {
         // A catalog that has loaded already (asked for as the login decided to play) names the files itself: its
         // reads need no confirming.
         std::unique_ptr<const platform::ContentDelivery> kept;
         if (!state.catalogLoaded) {
             kept = state.delivery->KeptCatalog(state.catalogUrl);
-            if (!kept) return;
+            if (!kept) return false;
         }
         const platform::ContentDelivery& catalog = kept ? *kept : *state.delivery;
         auto scenes = catalog.KeysWithLabels({"scenes"});
-        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) return;
+        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) return false;
         auto file = catalog.LocalPath(scene);
-        if (!file) return;
+        if (!file) return false;
         // The scene's downloaded pages, as AddDownloadedAtlases hands them to the display.
         std::vector<render::SpriteLibrary::AtlasFiles> files;
         std::vector<DownloadedPage> pages;
@@ -206,7 +222,7 @@ void AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
                 files.push_back({*page.description, *page.picture});
                 pages.push_back(std::move(page));
             }
-        if (pages.empty()) return;
+        if (pages.empty()) return false;
         auto sprites = SceneLoader::SpritesNamedIn(*file, display->ReadAtLoad());
         for (const auto& texture : render::SpriteLibrary::TexturesOf(files, sprites, display->Sprites().Detail())) {
             std::string picture = texture.texture.string();
@@ -215,12 +231,29 @@ void AddressableService::ReadKeptScenePicturesAhead(const std::string& scene) {
             render::FileTexture::ReadAhead(picture, texture.region);
             state.keptReads.push_back(*page);
         }
+        if (!state.keptReads.empty()) state.keptScene = {scene, *file};
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only a head start
         // The pages are read as the catalog's answer finds them, and a file that does not read is reported then.
+    }
+    return !state.keptReads.empty();
+}
+
+void AddressableService::ReadKeptSceneScreenAhead(const std::string& scene, const std::filesystem::path& screen) {
+    auto& state = State();
+    auto* display = Display::Current();
+    if (!display || state.keptReads.empty() || state.keptScene.name != scene || state.keptScene.screenRead) return;
+    state.keptScene.screenRead = true;
+    try {
+        // The screen draws the pages of its own file and of the scene's skeletons, which ship.
+        display->PrefetchPagesAhead(SceneLoader::SpritesNamedIn(screen));
+        display->PrefetchPagesAhead(SceneLoader::RigSpritesNamedIn(state.keptScene.file, display->ReadAtLoad()));
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): only a head start
+        // The screen reads its pages as it comes in, and a file that does not read is reported by its load.
     }
 }
 
 void AddressableService::DropKeptReads() {
+    State().keptScene = {};
     for (const auto& page : std::exchange(State().keptReads, {}))
         if (page.picture) render::FileTexture::DropReadAhead(*page.picture);
 }

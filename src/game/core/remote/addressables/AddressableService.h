@@ -4,6 +4,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Scene.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,8 +86,14 @@ public:
     /// of files it does not name again (the same file by its digest, for both a page's description and its picture) are
     /// dropped unseen; the others wait for the page that ReadScenePicturesAhead or the scene's build makes of
     /// them, and those no page has taken when the asset loader goes on are dropped by DropKeptReads. Nothing
-    /// for a scene that ships, or when neither the loaded catalog nor a kept copy names it.
-    static void ReadKeptScenePicturesAhead(const std::string& scene);
+    /// for a scene that ships, or when neither the loaded catalog nor a kept copy names it. Answers whether it has
+    /// started reads.
+    static bool ReadKeptScenePicturesAhead(const std::string& scene);
+    /// Once ReadKeptScenePicturesAhead has started reads for `scene`: starts those of the pages that the screen
+    /// entered with it names in its own file `screen` (a returning player's hub) and of the scene's skeletons, for a
+    /// screen still to be built (Display::PrefetchPagesAhead), and has ReadScenePicturesAhead treat the scene's pages
+    /// in the same way, so that they go up in the loading screens' frames rather than in the screen's first.
+    static void ReadKeptSceneScreenAhead(const std::string& scene, const std::filesystem::path& screen);
     /// Drops the reads ReadKeptScenePicturesAhead started that no page has taken.
     static void DropKeptReads();
 

@@ -129,6 +129,23 @@ std::string AssetLoaderScreenLoader::SceneItWouldLoad() {
     return TransitionHandler::GetTransitionData(type, data->worldNumber(), data->cuisineNumber()).sceneName;
 }
 
+void AssetLoaderScreenLoader::ReadHubAhead(bool screen) {
+    auto data = DataProvider::instance;
+    // Only the launch's own plan: a scene planned already, the world map or the chef's dressing show something else.
+    if (!data || !data->transitionHandler || data->transitionHandler->nextSceneToLoad ||
+        NotificationHandler::openWorldMapFromNotif || IsPlayOnBoarding(*data))
+        return;
+    if (auto link = GameLink::instance;
+        link && link->GetEpisodeNumber() >= 0 && (link->GetNarrativeStatus() || link->GetEpisodeNarrativeStatus()))
+        return;
+    auto scene = SceneItWouldLoad();
+    AddressableService::ReadKeptScenePicturesAhead(scene);
+    // The hub's screen, as the cuisines' interface scene builds it.
+    if (screen)
+        AddressableService::ReadKeptSceneScreenAhead(scene,
+                                                     SceneLoader::ContentFolder() / "ui/screens/ResturantScreen.yaml");
+}
+
 void AssetLoaderScreenLoader::CheckLoadBundlesIfRequired() {
     if (!Transitions().nextSceneToLoad) {
         // Opened from the idle-earning reminder: the world map, where the earnings wait.

@@ -30,6 +30,11 @@ public:
     /// The scene the sequence would load if it chose now (the next one planned, else the first one it would
     /// plan), without planning it.
     static std::string SceneItWouldLoad();
+    /// At a returning player's launch, once the save is loaded: when the sequence would take the player to the hub
+    /// of a downloaded kitchen, starts reading the pages of that kitchen's front from the catalog kept at the last
+    /// load (AddressableService::ReadKeptScenePicturesAhead), and with `screen` those of its skeletons and of the
+    /// hub's screen too, to go up while the login and the loading screens are drawn (ReadKeptSceneScreenAhead).
+    static void ReadHubAhead(bool screen);
 
     std::optional<TransitionData> transitionData;
     bool popupDownloadInfoCallbackRegistered = false;

@@ -15,6 +15,7 @@
 #include "game/meta/challenges/daily/DailyChallengeSystemManager.h"
 #include "game/online/backend/CloudSaveController.h"
 #include "game/online/inbox/InboxManager.h"
+#include "game/ui/framework/loading/AssetLoaderScreenLoader.h"
 #include "game/ui/framework/screenflow/SceneSwitch.h"
 #include "game/ui/framework/screenflow/VxScreenFlow.h"
 
@@ -30,7 +31,21 @@ void ProjectInitialization::OnDestroy() {
 }
 
 void ProjectInitialization::Start() {
-    if (instance.TryGet() == this) StartRoutine(StartUp());
+    if (instance.TryGet() != this) return;
+    StartRoutine(ReadHubAhead());
+    StartRoutine(StartUp());
+}
+
+Routine ProjectInitialization::ReadHubAhead() {
+    // The save is loaded by now. The reads of a returning player's kitchen start once the first frame has been
+    // handed to the rasteriser, so that the work of starting them runs while it draws; those of its hub once the
+    // splash's first picture has been, two frames on.
+    co_await WaitEndOfFrame();
+    AssetLoaderScreenLoader::ReadHubAhead(false);
+    co_await WaitFrame();
+    co_await WaitFrame();
+    co_await WaitEndOfFrame();
+    AssetLoaderScreenLoader::ReadHubAhead(true);
 }
 
 Routine ProjectInitialization::StartUp() {

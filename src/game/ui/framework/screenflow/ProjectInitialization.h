@@ -54,6 +54,7 @@ protected:
 
 private:
     Routine StartUp();
+    Routine ReadHubAhead();
 
 public:
     AUTHORED(ProjectInitialization)
