@@ -82,6 +82,20 @@ double PeakMb() {
 }
 
 /// Runs `measure` in a child process; answers the figures it wrote, or nothing when it failed.
+namespace {
+bool threadsPinned = false;
+} // namespace
+
+void PinRasteriserThreads() {
+    if (std::getenv("LP_NUM_THREADS")) return;
+    setenv("LP_NUM_THREADS", "2", 1);
+    threadsPinned = true;
+}
+
+void RasteriseAsTheGame() {
+    if (threadsPinned) unsetenv("LP_NUM_THREADS");
+}
+
 std::optional<Figures> InChild(const char* what, const std::function<Figures()>& measure,
                                std::unique_lock<std::mutex>* forking) {
     int pipeEnds[2];

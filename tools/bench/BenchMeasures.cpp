@@ -220,7 +220,11 @@ std::optional<std::filesystem::path> ReturningFolder(const Settings& s) {
 std::optional<Figures> LaunchReturning(const Settings& s) {
     auto folder = ReturningFolder(s);
     if (!folder) return std::nullopt;
-    auto figures = InChild("the launch", [&] { return Launch(s, *folder, false); });
+    // Timed as a player waits for it: the rasteriser's threads as the game runs them.
+    auto figures = InChild("the launch", [&] {
+        RasteriseAsTheGame();
+        return Launch(s, *folder, false);
+    });
     std::error_code ignored;
     std::filesystem::remove_all(*folder, ignored);
     return figures;

@@ -50,7 +50,10 @@ int LaunchRuns(const Settings& s) {
     int missed = 0;
     for (int run = 1; run <= s.launchOnly; ++run) {
         std::printf("run %d, steps of the launch:\n", run);
-        auto bare = InChild("the bare window", [&] { return BareWindow(s); });
+        auto bare = InChild("the bare window", [&] {
+            RasteriseAsTheGame();
+            return BareWindow(s);
+        });
         auto launch = LaunchReturning(s);
         if (!bare || !launch) {
             std::printf("run %d failed\n", run);
@@ -141,7 +144,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pantrova-game-bench: no built data folder at %s; run make content.\n", s.content.c_str());
         return 2;
     }
-    setenv("LP_NUM_THREADS", "2", 0);
+    PinRasteriserThreads();
     if (!s.count.empty()) CountInProcess(s);
     bool ok = true;
     auto miss = [&](bool holds) {
@@ -316,6 +319,11 @@ int main(int argc, char** argv) {
     std::printf("load before: %s\n", Load().c_str());
     auto bareWindow = InChild("the bare window", [&] { return BareWindow(s); });
     auto bareSprites = InChild("the bare loop", [&] { return BareSprites(s); });
+    // The launch's floor: a bare window whose rasteriser runs as the launch's does.
+    auto bareLaunchWindow = InChild("the bare window", [&] {
+        RasteriseAsTheGame();
+        return BareWindow(s);
+    });
     auto launch = LaunchReturning(s);
     auto frames = FramesOverPlays(s);
     auto firstWorldHub = firstWorldHubMemory();
@@ -324,12 +332,12 @@ int main(int argc, char** argv) {
     Counts counts = counting ? CountAll(s) : Counts{};
 
     std::printf("%-56s %18s   %-36s %s\n", "at 1920x1080, off screen", "figure", "bar", "");
-    if (!bareWindow || !bareSprites) {
+    if (!bareWindow || !bareSprites || !bareLaunchWindow) {
         std::printf("the floors could not be measured\n");
         return 1;
     }
     double floorFrame = (*bareSprites)["frame_ms"], floorMemory = (*bareWindow)["memory_mb"];
-    const double bareFirstFrame = (*bareWindow)["first_frame_ms"];
+    const double bareFirstFrame = (*bareLaunchWindow)["first_frame_ms"];
     Row("floor: bare loop, 300 sprites on a background", Fixed(floorFrame, " ms"), "", std::nullopt);
     Row("floor: a bare window's first frame", Fixed(bareFirstFrame, " ms", 0), "", std::nullopt);
     Row("floor: a bare window's peak memory", Fixed(floorMemory, " MB", 0), "", std::nullopt);

@@ -185,6 +185,13 @@ struct HubFrames {
 /// With `runOnly`, the drawn frames after the run are left out.
 HubFrames MeasureHub(Game& game, bool runOnly);
 
+/// On a software OpenGL driver the bench's measures rasterise on two threads, so that a busy machine moves them
+/// less, unless LP_NUM_THREADS says otherwise.
+void PinRasteriserThreads();
+/// In a child, before its window: the rasteriser's threads as the game leaves them (the driver's own number), for
+/// the measures that time what a player waits for.
+void RasteriseAsTheGame();
+
 // The measures, each run in a child of its own.
 Figures BareWindow(const Settings& s);
 Figures BareSprites(const Settings& s);
