@@ -61,7 +61,7 @@ public:
     /// The same, answered from `kept` while it still holds; a search fills it. Inline: asked for every sprite, image
     /// and skeleton slot drawn, each frame, and nearly always answered from `kept`.
     const render::Sprite* FindSprite(std::string_view name, KeptSprite& kept) const {
-        if (kept.display == this && kept.version == sprites.Version() && kept.name == name) return kept.sprite;
+        if (kept.display == this && kept.version == sprites.Version() && SameName(kept.name, name)) return kept.sprite;
         return FindSpriteAgain(name, kept);
     }
 

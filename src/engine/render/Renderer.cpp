@@ -255,17 +255,19 @@ std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const V
 }
 
 // Asked for every drawing: made part of each caller.
-[[gnu::always_inline]] void Renderer::AddItem(std::shared_ptr<const Texture> texture, std::uint32_t vertexStart,
+template <class TextureHandle>
+[[gnu::always_inline]] void Renderer::AddItem(TextureHandle&& texture, std::uint32_t vertexStart,
                                               std::uint32_t vertexCount, std::uint32_t indexStart,
                                               std::uint32_t indexCount, const ClipBox& box, std::uint8_t alpha,
                                               bool grey, SortKey key) {
     constexpr std::uint32_t SequenceBits = 24;
-    if (items.size() >= (1u << SequenceBits)) throw std::length_error("Too many drawings in one frame.");
+    const std::size_t sequence = items.size() + 1;
+    if (sequence > (1u << SequenceBits)) throw std::length_error("Too many drawings in one frame.");
     auto layer = static_cast<std::uint64_t>(static_cast<int>(key.layer) & 0xFF);
     auto order = static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.order) ^ 0x80000000u);
     Item& item = items.emplace_back();
-    item.key = (layer << 56) | (order << SequenceBits) | items.size();
-    item.texture = std::move(texture);
+    item.key = (layer << 56) | (order << SequenceBits) | sequence;
+    item.texture = std::forward<TextureHandle>(texture);
     item.vertexStart = vertexStart;
     item.vertexCount = vertexCount;
     item.indexStart = indexStart;
@@ -274,7 +276,8 @@ std::uint32_t Renderer::AppendGeometry(const Texture& texture, std::span<const V
     item.grey = grey;
     item.box = box;
     item.alpha = alpha;
-    item.unseen = alpha == 0 || box.empty || box.minX > 1 || box.maxX < -1 || box.minY > 1 || box.maxY < -1;
+    // Each test taken, with no branch for each: nearly every drawing passes them all.
+    item.unseen = (alpha == 0) | box.empty | (box.minX > 1) | (box.maxX < -1) | (box.minY > 1) | (box.maxY < -1);
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const SpriteStyle& style, const Affine& world, SortKey key) {
@@ -289,7 +292,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const SpriteStyle& style, const 
                           KeptSpriteMesh& kept) {
     if (!sprite.texture) throw std::invalid_argument("The sprite " + sprite.name + " has no texture.");
     kept.Update(sprite, style);
-    DrawMesh(sprite.texture, kept.Vertices(), kept.Indices(), world, key, kept.Placed());
+    SubmitPlaced(sprite.texture, kept.Vertices(), kept.Indices(), world, key, kept.Placed());
 }
 
 void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> local,
@@ -307,6 +310,14 @@ void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const 
 void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const Vertex> local,
                         std::span<const std::uint16_t> localIndices, const Affine& world, SortKey key,
                         PlacedMesh& placed) {
+    SubmitPlaced(texture, local, localIndices, world, key, placed);
+}
+
+// Every kept sprite, image and text page drawn passes here: made part of each caller.
+[[gnu::always_inline]] inline void Renderer::SubmitPlaced(const std::shared_ptr<const Texture>& texture,
+                                                          std::span<const Vertex> local,
+                                                          std::span<const std::uint16_t> localIndices,
+                                                          const Affine& world, SortKey key, PlacedMesh& placed) {
     if (!texture) throw std::invalid_argument("A mesh needs a texture.");
     if (localIndices.empty()) return;
     const Affine toClip = view * world;
@@ -342,8 +353,8 @@ void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const 
         placed.box[0] = box.minX, placed.box[1] = box.minY, placed.box[2] = box.maxX, placed.box[3] = box.maxY;
         placed.held = true;
     }
-    AddItem(std::move(texture), vertexStart, vertexCount, indexStart, static_cast<std::uint32_t>(localIndices.size()),
-            box, alpha, grey, key);
+    AddItem(texture, vertexStart, vertexCount, indexStart, static_cast<std::uint32_t>(localIndices.size()), box, alpha,
+            grey, key);
 }
 
 void Renderer::PushMask(const Sprite& shape, const SpriteStyle& style, const Affine& world, bool inverted,

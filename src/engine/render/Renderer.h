@@ -144,9 +144,14 @@ private:
     /// Appends indices checked already, with the vertices they were checked against, which go next: counting from the
     /// frame's first vertex, to 16 bits.
     void CopyIndices(std::span<const std::uint16_t> indices);
-    void AddItem(std::shared_ptr<const Texture> texture, std::uint32_t vertexStart, std::uint32_t vertexCount,
+    /// The handle is copied or moved into the drawing's record, as the caller passes it.
+    template <class TextureHandle>
+    void AddItem(TextureHandle&& texture, std::uint32_t vertexStart, std::uint32_t vertexCount,
                  std::uint32_t indexStart, std::uint32_t indexCount, const ClipBox& box, std::uint8_t alpha, bool grey,
                  SortKey key);
+    /// DrawMesh with the mesh's placing kept, the texture's handle copied into the drawing's record only.
+    void SubmitPlaced(const std::shared_ptr<const Texture>& texture, std::span<const Vertex> vertices,
+                      std::span<const std::uint16_t> indices, const Affine& world, SortKey key, PlacedMesh& placed);
     void SortItems();
     void BuildCalls();
     void TransitionClip(int from, int to);

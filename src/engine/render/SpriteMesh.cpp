@@ -190,21 +190,26 @@ bool SameRect(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 
 bool KeptSpriteMesh::Same(const Sprite& sprite, const SpriteStyle& s) const {
     // Asked for every drawable each frame, and nearly always the same: every field is compared, without a branch
-    // for each, and the answer taken once.
+    // for each, the sprite's corners, size, pivot, borders and the colour four at a time, and the answer taken once.
+    using Four = float __attribute__((vector_size(16)));
+    auto pair = [](Vec2 a, Vec2 b) { return Four{a.x, a.y, b.x, b.y}; };
+    auto four = [](float a, float b, float c, float d) { return Four{a, b, c, d}; };
     const Border& b = sprite.border;
-    bool geometry = (uvMin.x == sprite.uvMin.x) & (uvMin.y == sprite.uvMin.y) & (uvMax.x == sprite.uvMax.x) &
-                    (uvMax.y == sprite.uvMax.y) & (size.x == sprite.size.x) & (size.y == sprite.size.y) &
-                    (pivot.x == sprite.pivot.x) & (pivot.y == sprite.pivot.y) & (border.left == b.left) &
-                    (border.bottom == b.bottom) & (border.right == b.right) & (border.top == b.top);
+    // Each lane all ones where equal (an ordered comparison, as == is: a NaN differs from itself, -0 equals +0).
+    auto lanes =
+        (pair(uvMin, uvMax) == pair(sprite.uvMin, sprite.uvMax)) &
+        (pair(size, pivot) == pair(sprite.size, sprite.pivot)) &
+        (four(border.left, border.bottom, border.right, border.top) == four(b.left, b.bottom, b.right, b.top)) &
+        (four(style.color.r, style.color.g, style.color.b, style.color.a) ==
+         four(s.color.r, s.color.g, s.color.b, s.color.a));
+    bool fields = (lanes[0] & lanes[1] & lanes[2] & lanes[3]) != 0;
     bool look = (style.mode == s.mode) & (style.pixelScale == s.pixelScale) & (style.fillMethod == s.fillMethod) &
                 (style.fillOrigin == s.fillOrigin) & (style.fillAmount == s.fillAmount) &
-                (style.fillClockwise == s.fillClockwise) & (style.color.r == s.color.r) & (style.color.g == s.color.g) &
-                (style.color.b == s.color.b) & (style.color.a == s.color.a) & (style.grey == s.grey);
-    return built && geometry && look && SameRect(style.rect, s.rect);
+                (style.fillClockwise == s.fillClockwise) & (style.grey == s.grey);
+    return built && fields && look && SameRect(style.rect, s.rect);
 }
 
-bool KeptSpriteMesh::Update(const Sprite& sprite, const SpriteStyle& s) {
-    if (Same(sprite, s)) return false;
+bool KeptSpriteMesh::Build(const Sprite& sprite, const SpriteStyle& s) {
     // A build that throws leaves nothing kept, so the next one tries again.
     built = false;
     placed.Forget();

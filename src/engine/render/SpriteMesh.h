@@ -61,7 +61,8 @@ private:
 class KeptSpriteMesh {
 public:
     /// Builds the mesh for the sprite and style unless the one kept was built from the same; answers whether it built.
-    bool Update(const Sprite& sprite, const SpriteStyle& style);
+    /// Inline: asked for every kept drawing each frame, and nearly always answered by the comparison.
+    bool Update(const Sprite& sprite, const SpriteStyle& style) { return !Same(sprite, style) && Build(sprite, style); }
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint16_t>& Indices() const { return indices; }
     /// The triangles as last drawn, forgotten whenever they are built again.
@@ -69,6 +70,7 @@ public:
 
 private:
     bool Same(const Sprite& sprite, const SpriteStyle& style) const;
+    bool Build(const Sprite& sprite, const SpriteStyle& style);
 
     bool built = false;
     Vec2 uvMin, uvMax, size, pivot;

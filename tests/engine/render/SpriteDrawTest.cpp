@@ -1,3 +1,4 @@
+#include "engine/draw/KeptSprite.h"
 #include "engine/render/RenderFixture.h"
 
 #include "engine/draw/SpriteStyleOf.h"
@@ -350,6 +351,8 @@ TEST(KeptSpriteMeshTest, EveryInputOfTheMeshBuildsItAgain) {
         {"fill method", [&] { style.fillMethod = FillMethod::Horizontal; }},
         {"mode", [&] { style.mode = SpriteMode::Sliced; }},
         {"border", [&] { sprite.border.left = 4; }},
+        {"top border", [&] { sprite.border.top = 4; }},
+        {"alpha", [&] { style.color.a = 0.5f; }},
     };
     KeptSpriteMesh kept;
     std::vector<Vertex> before, fresh;
@@ -365,6 +368,23 @@ TEST(KeptSpriteMeshTest, EveryInputOfTheMeshBuildsItAgain) {
         kept.Update(sprite, style);
         EXPECT_TRUE(SameMesh(kept.Vertices(), fresh)) << name;
         EXPECT_EQ(kept.Indices(), indices) << name;
+    }
+}
+
+TEST(KeptSpriteTest, ANameDifferingInAnyByteIsAnotherName) {
+    // Names are compared a word at a time, the last word overlapping the one before: a difference anywhere, at any
+    // length, must show.
+    for (std::size_t n = 0; n <= 26; ++n) {
+        std::string kept;
+        for (std::size_t i = 0; i < n; ++i)
+            kept += static_cast<char>('a' + i % 26);
+        EXPECT_TRUE(SameName(kept, kept + "")) << n;
+        EXPECT_FALSE(SameName(kept, kept + "z")) << n;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string other = kept;
+            other[i] = '_';
+            EXPECT_FALSE(SameName(kept, other)) << n << " at " << i;
+        }
     }
 }
 

@@ -190,9 +190,11 @@ void Place(SkeletonMeshPart& part, std::pair<std::size_t, std::size_t>& written,
     vertexCount += mesh.Vertices().size();
     if (part.vertices.size() < vertexCount) part.vertices.resize(vertexCount);
     render::Vertex* placed = part.vertices.data() + first;
+    // A copy of its own, which the vertices written cannot be taken to change: read once, not at every vertex.
+    const Affine2 map = m;
     for (const render::Vertex& v : mesh.Vertices()) {
         *placed = v;
-        Vec2 q = m.Apply({v.position.x, v.position.y});
+        Vec2 q = map.Apply({v.position.x, v.position.y});
         placed->position = {q.x, q.y};
         ++placed;
     }
@@ -263,7 +265,7 @@ std::span<SkeletonMeshPart> SkeletonRenderer::KeptMesh(Display& display) {
         const Skeleton::Slot& slot = slots[i];
         KeptSlot& kept = keptSlots[static_cast<std::size_t>(i)];
         // What the slot shows follows from its attachment name and the pose's setup alone, as ShownAttachment has it.
-        if (!kept.known || kept.setupChanges != setup || kept.attachmentName != slot.attachment) {
+        if (!kept.known || kept.setupChanges != setup || !SameName(kept.attachmentName, slot.attachment)) {
             kept.attachment = shown.ShownAttachment(i);
             kept.attachmentName = slot.attachment;
             kept.setupChanges = setup;
