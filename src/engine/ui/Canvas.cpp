@@ -366,21 +366,12 @@ struct Placement {
 
 /// The root canvases of the loaded scenes, in the order of a walk of every object (scenes in load order, the kept
 /// scene last, roots and children in sibling order), kept for each root object of the scenes while nothing in its
-/// subtree has changed structure: only the subtrees that changed are searched again, and below a root that changed,
-/// only its children that changed.
+/// subtree has changed structure: only the subtrees that changed are searched again.
 struct RootSearch {
-    /// A root's child as the search last went down it, and its canvases in `roots`.
-    struct Part {
-        const Object* child = nullptr;
-        std::uint64_t stamp = 0;
-        std::size_t first = 0, count = 0;
-    };
     struct Piece {
         const Object* root = nullptr;
         std::uint64_t stamp = 0;
         std::size_t first = 0, count = 0; ///< Its canvases in `roots`.
-        /// Its children, when the search went down them (the root active, with no enabled first canvas).
-        std::vector<Part> parts;
     };
     List<Ref<Canvas>> roots, previousRoots;
     std::vector<Piece> pieces, previousPieces;
@@ -396,11 +387,10 @@ struct RootSearch {
         Search();
     }
 
-    /// The canvases of this object itself, as a walk finds them; answers whether the walk goes on below it. The walk
-    /// goes down only through objects whose first canvas is missing or disabled, so no canvas it meets has a parent
-    /// canvas.
-    bool FindOwn(Object& o) {
-        if (o.Ended() || !o.ActiveInHierarchy()) return false;
+    /// The root canvases on this object and below it, as a walk of the active objects finds them. The walk goes down
+    /// only through objects whose first canvas is missing or disabled, so no canvas it meets has a parent canvas.
+    void Find(Object& o) {
+        if (o.Ended() || !o.ActiveInHierarchy()) return;
         Canvas* first = nullptr;
         for (auto& c : object_detail::ComponentsOf(o)) {
             auto* canvas = ComponentCast<Canvas>(c.get());
@@ -409,44 +399,10 @@ struct RootSearch {
             if (canvas->IsEnabled()) roots.Add(Ref<Canvas>(canvas));
         }
         // Below an enabled canvas every canvas has a parent canvas, this one or one under it.
-        return !(first && first->IsEnabled());
-    }
-
-    /// The root canvases on this object and below it, as a walk of the active objects finds them.
-    void Find(Object& o) {
-        if (!FindOwn(o)) return;
+        if (first && first->IsEnabled()) return;
         auto& children = object_detail::ChildrenOf(o);
         for (std::size_t i = 0; i < children.size(); ++i)
             Find(*children[i]);
-    }
-
-    /// A root whose subtree changed: its children whose subtrees stand since the last search, found among `old`'s
-    /// parts, give the canvases they gave then; the rest are walked.
-    void FindBelowRoot(Object& root, Piece& piece, Piece* old) {
-        if (!FindOwn(root)) return;
-        auto& children = object_detail::ChildrenOf(root);
-        piece.parts.reserve(children.size());
-        // Children mostly come in the order they came last time.
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            Object& child = *children[i];
-            Part part{&child, object_detail::Subtree(child), roots.size()};
-            const Part* was = nullptr;
-            if (old) {
-                auto& parts = old->parts;
-                if (next < parts.size() && parts[next].child == &child) was = &parts[next];
-                for (std::size_t k = 0; !was && k < parts.size(); ++k)
-                    if (parts[k].child == &child) was = &parts[k];
-                if (was) next = static_cast<std::size_t>(was - parts.data()) + 1;
-            }
-            if (was && was->stamp == part.stamp)
-                for (std::size_t k = was->first; k < was->first + was->count; ++k)
-                    roots.Add(previousRoots[static_cast<std::ptrdiff_t>(k)]);
-            else
-                Find(child);
-            part.count = roots.size() - part.first;
-            piece.parts.push_back(part);
-        }
     }
 
     void Search() {
@@ -458,23 +414,18 @@ struct RootSearch {
         object_detail::ForEachRoot([&](Object& root) {
             Piece piece{&root, object_detail::Subtree(root), roots.size()};
             // Roots mostly come in the order they came last time.
-            Piece* old = nullptr;
+            const Piece* old = nullptr;
             if (next < previousPieces.size() && previousPieces[next].root == &root) old = &previousPieces[next];
             for (std::size_t i = 0; !old && i < previousPieces.size(); ++i)
                 if (previousPieces[i].root == &root) old = &previousPieces[i];
             if (old) next = static_cast<std::size_t>(old - previousPieces.data()) + 1;
-            if (old && old->stamp == piece.stamp) {
+            if (old && old->stamp == piece.stamp)
                 for (std::size_t i = old->first; i < old->first + old->count; ++i)
                     roots.Add(previousRoots[static_cast<std::ptrdiff_t>(i)]);
-                // The children's canvases move by as many places as the root's.
-                piece.parts = std::move(old->parts);
-                for (Part& part : piece.parts)
-                    part.first = part.first - old->first + piece.first;
-            } else {
-                FindBelowRoot(root, piece, old);
-            }
+            else
+                Find(root);
             piece.count = roots.size() - piece.first;
-            pieces.push_back(std::move(piece));
+            pieces.push_back(piece);
         });
         previousRoots.clear();
     }
