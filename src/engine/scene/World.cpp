@@ -149,13 +149,48 @@ void ObjectAccess::Refresh(Object& o) {
     RefreshBelow(o, parentActive);
 }
 
+namespace {
+/// The copies of an object's components and children that a refresh walks (its hooks may add or remove either), in
+/// storage kept from call to call: one pair for each depth of refreshes running inside one another.
+struct RefreshCopies {
+    std::vector<std::shared_ptr<Component>> components;
+    std::vector<std::shared_ptr<Object>> children;
+};
+
+class HeldCopies {
+public:
+    explicit HeldCopies(Object& o) {
+        thread_local std::vector<std::unique_ptr<RefreshCopies>> kept;
+        if (depth == kept.size()) kept.push_back(std::make_unique<RefreshCopies>());
+        copies = kept[depth++].get();
+        copies->components = ObjectAccess::Components(o);
+        copies->children = ObjectAccess::Children(o);
+    }
+    // Let go as the copies of a call's own would go: the children first.
+    ~HeldCopies() {
+        copies->children.clear();
+        copies->components.clear();
+        --depth;
+    }
+    HeldCopies(const HeldCopies&) = delete;
+    HeldCopies& operator=(const HeldCopies&) = delete;
+    const std::vector<std::shared_ptr<Component>>& Components() const { return copies->components; }
+    const std::vector<std::shared_ptr<Object>>& Children() const { return copies->children; }
+
+private:
+    static thread_local inline std::size_t depth = 0;
+    RefreshCopies* copies = nullptr;
+};
+} // namespace
+
 void ObjectAccess::RefreshBelow(Object& o, bool parentActive) {
     bool now = parentActive && o.activeSelf && !o.Ended();
     if (now == o.activeInHierarchy) return;
     auto keep = o.shared_from_this();
     o.activeInHierarchy = now;
-    auto comps = o.components;
-    auto kids = o.children;
+    HeldCopies held(o);
+    const auto& comps = held.Components();
+    const auto& kids = held.Children();
     if (now) {
         for (auto& c : comps) {
             if (!o.activeInHierarchy) return;

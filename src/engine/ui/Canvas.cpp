@@ -294,13 +294,26 @@ struct Placement {
     /// children. A parent outside the visit may have gained a rectangle while the tree below it stood, so every tree's
     /// top is looked at again.
     void HoldRects(bool note) {
+        // With the same entries, only the tops' answers can have changed, and the rest follow from theirs.
+        if (!note && rectsHeld.size() == placed.size() && TopsHoldAsBefore()) return;
         rectsHeld.resize(placed.size());
+        tops.clear();
         for (std::size_t i = 0; i < placed.size(); ++i) {
             const Placed& p = placed[i];
             if (note && p.rect) rect_detail::NotePlaced(*p.rect, static_cast<int>(i), visits);
-            rectsHeld[i] = p.rect && (p.parent >= 0 ? rectsHeld[static_cast<std::size_t>(p.parent)]
-                                                    : !FirstRect(ObjectAccess::LiveParent(p.rect->object())));
+            if (p.rect && p.parent < 0) tops.push_back(i);
+            rectsHeld[i] = p.rect && (p.parent >= 0 ? rectsHeld[static_cast<std::size_t>(p.parent)] : TopHolds(p));
         }
+    }
+    /// The entries with a rectangle placed in no entry: whether they hold theirs turns on a parent outside the visit.
+    std::vector<std::size_t> tops;
+
+    static bool TopHolds(const Placed& p) { return !FirstRect(ObjectAccess::LiveParent(p.rect->object())); }
+
+    bool TopsHoldAsBefore() const {
+        for (std::size_t i : tops)
+            if (static_cast<char>(TopHolds(placed[i])) != rectsHeld[i]) return false;
+        return true;
     }
 
     /// The object's first rectangle as GetComponent finds it, or none.

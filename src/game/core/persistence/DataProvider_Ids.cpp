@@ -6,14 +6,23 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace {
 
+/// Appends the number in decimal, a number not below 0 led by zeros up to `width` digits.
+void AppendPadded(std::string& to, int number, int width) {
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    auto length = static_cast<int>(end - digits);
+    if (number >= 0 && length < width) to.append(static_cast<std::size_t>(width - length), '0');
+    to.append(digits, end);
+}
+
 std::string Padded(int number, int width) {
-    std::string digits = std::to_string(number);
-    if (number >= 0 && static_cast<int>(digits.size()) < width)
-        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    std::string digits;
+    AppendPadded(digits, number, width);
     return digits;
 }
 
@@ -41,7 +50,15 @@ std::string DataProvider::GetWorldID(int world) const {
 }
 
 std::string DataProvider::OwnCuisineID(int world, int cuisine) const {
-    return GetWorldID(world) + cuisineIdSeperator + cuisinePrefix + Padded(cuisine + 1, 2);
+    // Asked by every gameplay event: made in one string, with no pieces made on the way.
+    std::string id;
+    id.reserve(worldPrefix.size() + cuisinePrefix.size() + 6);
+    id += worldPrefix;
+    AppendPadded(id, world + 1, 2);
+    id += cuisineIdSeperator;
+    id += cuisinePrefix;
+    AppendPadded(id, cuisine + 1, 2);
+    return id;
 }
 
 std::string DataProvider::ConvertCuisineNumberToCuisineID(int world, int cuisine) const {

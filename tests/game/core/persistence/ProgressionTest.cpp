@@ -44,6 +44,19 @@ TEST_F(ProgressionTest, UnlocksFollowTheCompletionList) {
     EXPECT_THROW(facade->CheckUnlockWithLevelID("W01"), FormatError);
 }
 
+TEST_F(ProgressionTest, IdsPadTheirNumbersToTheirWidthOnly) {
+    struct Case {
+        std::string made, expected;
+    } cases[] = {{facade->ConvertLevelNumberToLevelID(0, 0, 4), "W01_C01_L005"},
+                 {facade->ConvertLevelNumberToLevelID(1, 3, 99), "W02_C04_L100"},
+                 {facade->ConvertLevelNumberToLevelID(9, 10, 999), "W10_C11_L1000"},
+                 {facade->ConvertCuisineNumberToCuisineID(1, 2), "W02_C03"},
+                 {facade->ConvertCuisineNumberToEndlessCuisineID(0, 0), "W01_C01" + facade->endlessLevelPostFix},
+                 {facade->ConvertLevelNumberToLevelID(0, 0, -2), "W01_C01_L-1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.made, c.expected);
+}
+
 TEST_F(ProgressionTest, PowerUpsUnlockUpToTheLatestLevel) {
     UseList({{0, 0, 5}, {1, 1, 4}});
     const std::string latest = facade->ConvertLevelNumberToLevelID(1, 1, 4);
