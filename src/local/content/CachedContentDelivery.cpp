@@ -5,6 +5,7 @@
 #include "platform/files/FileStore.h"
 #include "platform/files/RelativePath.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -253,7 +254,16 @@ std::vector<std::string> CachedContentDelivery::WithParts(const std::vector<std:
 
 bool CachedContentDelivery::IsAvailable(const Known& known) const {
     if (shipped != nullptr && shipped->Exists(known.entry.file)) return true;
-    return cache.Exists(known.entry.sha256);
+    return Cached(known.entry);
+}
+
+bool CachedContentDelivery::Cached(const platform::ContentEntry& entry) const {
+    if (!cache.Exists(entry.sha256)) return false;
+    // A copy cut short after its download (a disk that failed, a machine turned off as it wrote) is none: its key
+    // downloads again. One damaged in place at its full size counts until a load finds it out and forgets it.
+    std::error_code error;
+    auto size = std::filesystem::file_size(cache.FullPath(entry.sha256), error);
+    return !error && size == static_cast<std::uintmax_t>(entry.size);
 }
 
 std::optional<int64_t> CachedContentDelivery::DownloadSize(const std::vector<std::string>& keys) const {
@@ -274,7 +284,7 @@ std::optional<std::string> CachedContentDelivery::LocalPath(const std::string& k
     if (it == entries.end()) return std::nullopt;
     const auto& entry = it->second.entry;
     if (shipped != nullptr && shipped->Exists(entry.file)) return shipped->FullPath(entry.file);
-    if (cache.Exists(entry.sha256)) return cache.FullPath(entry.sha256);
+    if (Cached(entry)) return cache.FullPath(entry.sha256);
     return std::nullopt;
 }
 

@@ -61,6 +61,8 @@ private:
     /// missing or does not read.
     bool LoadKeptCatalogs(const std::string& url);
     bool IsAvailable(const Known& known) const;
+    /// Whether the cache holds the entry's file at its full size.
+    bool Cached(const platform::ContentEntry& entry) const;
     /// The keys with their parts, each once; nothing when a key is unknown (its name in `unknown`).
     std::vector<std::string> WithParts(const std::vector<std::string>& keys, std::string* unknown) const;
     /// Loads the catalogs of a loaded one, one after the other; onDone(every one loaded).

@@ -119,8 +119,8 @@ TEST_F(ContentFixture, ShippedEntriesNeedNothingAndOthersDownloadIntoTheCache) {
     EXPECT_EQ(later.DownloadSize(world), 0);
 }
 
-// A downloaded copy that was damaged afterwards is forgotten and fetched anew; a shipped or unknown key is not
-// downloaded content.
+// A downloaded copy cut short afterwards counts as none; one damaged at its full size is forgotten and fetched anew;
+// a shipped or unknown key is not downloaded content.
 TEST_F(ContentFixture, AForgottenCopyIsDownloadedAgain) {
     local::CachedContentDelivery content(http, cache, &shipped);
     LoadCatalog(content);
@@ -128,8 +128,12 @@ TEST_F(ContentFixture, AForgottenCopyIsDownloadedAgain) {
     content.Download({"W01_C03"}, [&](const platform::ContentDownload& done) { succeeded = done.Succeeded(); });
     WaitFor(content, [&] { return succeeded.has_value(); });
     const std::string path = content.LocalPath("W01_C03").value_or("");
-    platform::WriteFileAtomically(path, "damaged");
-    EXPECT_EQ(content.DownloadSize({"W01_C03"}), 0) << "a damaged copy still counts as here";
+    // Cut short, the copy is none and downloads again; damaged at its full size, it counts until it is forgotten.
+    platform::WriteFileAtomically(path, third.substr(0, third.size() / 2));
+    EXPECT_FALSE(content.LocalPath("W01_C03").has_value()) << "a copy cut short counts as here";
+    EXPECT_EQ(content.DownloadSize({"W01_C03"}), static_cast<int64_t>(third.size()));
+    platform::WriteFileAtomically(path, std::string(third.size(), 'x'));
+    EXPECT_EQ(content.DownloadSize({"W01_C03"}), 0) << "a damaged copy of the full size still counts as here";
 
     EXPECT_TRUE(content.Forget("W01_C03"));
     EXPECT_FALSE(content.LocalPath("W01_C03").has_value());
