@@ -426,6 +426,19 @@ void AssetLoaderScreenLoader::OnDisable() {
 }
 
 void AssetLoaderScreenLoader::AssetBundleDownloadFailedClosedClicked() {
+    // The popup goes first, as for Try again: a load that fails again at once shows it anew only once it is gone.
+    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
+    Ref<AssetLoaderScreenLoader> self(this);
+    auto back = [self](int) {
+        if (self) self->LoadTheGroupBefore();
+    };
+    if (popups && popups->assetBundleDownloadFailedPopup->popupObject)
+        popups->HidePopup(popups->assetBundleDownloadFailedPopup, back);
+    else
+        back(-1);
+}
+
+void AssetLoaderScreenLoader::LoadTheGroupBefore() {
     if (EventManager::IsInsideEvent()) EventManager::ExitEvent();
     auto& transitions = Transitions();
     if (transitions.currentLoaded) transitions.nextSceneToLoad = transitions.currentLoaded;

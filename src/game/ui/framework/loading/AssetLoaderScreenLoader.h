@@ -53,6 +53,8 @@ private:
     void TryAgainAfterCancel();
     /// The failed popup has closed after Try again: the same scene is downloaded again.
     void OnRetryDownload();
+    /// Close on the download-failed popup: the group loaded before, or the planned one again when there is none.
+    void LoadTheGroupBefore();
     Routine RetryAfterTheFailedPopup();
     Routine TryAgain();
     void StartSequentialDownlod();
