@@ -59,11 +59,18 @@ protected:
     const render::FileTexture* Page(const char* name) {
         return dynamic_cast<const render::FileTexture*>(display->Sprites().Find(name).texture.get());
     }
+    /// A root object drawing the sprite of that name; with `shown` false it is not active, as a screen about to be
+    /// shown.
+    Ref<Object> Drawing(const char* name, const char* sprite, bool shown = true) {
+        auto root = Root(name);
+        root->AddComponent<SpriteRenderer>()->sprite = sprite;
+        if (!shown) root->SetActive(false);
+        return root;
+    }
     /// The pages "left" and "stays" drawn by two roots, the one of "left" returned for the test to hide.
     Ref<Object> DrawLeftBesideStays() {
-        auto left = Root("Left");
-        left->AddComponent<SpriteRenderer>()->sprite = "left";
-        Root("Stays")->AddComponent<SpriteRenderer>()->sprite = "stays";
+        auto left = Drawing("Left", "left");
+        Drawing("Stays", "stays");
         display->DrawFrame();
         return left;
     }
@@ -389,17 +396,13 @@ TEST_F(DrawSceneTest, ShowcaseAtTheThreeScreens) {
 TEST_F(DrawSceneTest, PagesNoShownObjectNamesGoWhenAskedAndTheRestStay) {
     OpenWhitePages("pantrova-pages-", {"shown", "hidden", "off", "drawn", "ahead"});
     auto& sprites = display->Sprites();
-    Root("Shown")->AddComponent<SpriteRenderer>()->sprite = "shown";
-    auto hidden = Root("Hidden");
-    hidden->AddComponent<SpriteRenderer>()->sprite = "hidden";
-    hidden->SetActive(false);
+    Drawing("Shown", "shown");
+    auto hidden = Drawing("Hidden", "hidden", false);
     auto off = Root("Off")->AddComponent<SpriteRenderer>();
     off->sprite = "off";
     off->SetEnabled(false);
     // A screen about to be shown: its object is not active yet.
-    auto ahead = Root("Ahead");
-    ahead->AddComponent<SpriteRenderer>()->sprite = "ahead";
-    ahead->SetActive(false);
+    auto ahead = Drawing("Ahead", "ahead", false);
     display->PrefetchPagesOf(*ahead);
     // Drawn by the last frame without any object naming it, as a skeleton's parts are.
     auto& renderer = display->Renderer();
@@ -441,9 +444,7 @@ TEST_F(DrawSceneTest, APageReadAheadGoesUpOnlyOnceThePagesLeftBehindAreGone) {
     display->DrawFrame();
     EXPECT_TRUE(Page("left")->Loaded()) << "no page went up: the idle page waits for the sweep";
 
-    auto ahead = Root("Ahead");
-    ahead->AddComponent<SpriteRenderer>()->sprite = "ahead";
-    ahead->SetActive(false);
+    auto ahead = Drawing("Ahead", "ahead", false);
     display->PrefetchPagesOf(*ahead);
     ASSERT_TRUE(Page("ahead")->Prefetching());
     ahead->SetActive(true);
@@ -463,12 +464,8 @@ TEST_F(DrawSceneTest, APageReadAheadGoesUpOnlyOnceThePagesLeftBehindAreGone) {
 /// nor uploaded for it.
 TEST_F(DrawSceneTest, APageReadAheadForAScreenShownAndLeftIsNotKeptForIt) {
     OpenWhitePages("pantrova-passed-", {"passed", "next"});
-    auto passed = Root("Passed");
-    passed->AddComponent<SpriteRenderer>()->sprite = "passed";
-    passed->SetActive(false);
-    auto next = Root("Next");
-    next->AddComponent<SpriteRenderer>()->sprite = "next";
-    next->SetActive(false);
+    auto passed = Drawing("Passed", "passed", false);
+    auto next = Drawing("Next", "next", false);
     display->PrefetchPagesOf(*passed);
     display->PrefetchPagesOf(*next);
     display->ReleasePagesNotShown();
@@ -496,7 +493,7 @@ TEST_F(DrawSceneTest, PagesReadBeforeTheirScreenIsBuiltStayUpUntilAScreenAsksFor
     OpenWhitePages("pantrova-unbuilt-", {"early", "shown", "next"});
     display->PrefetchPagesAhead({"early", "not_a_sprite"});
     ASSERT_TRUE(Page("early")->Prefetching());
-    Root("Shown")->AddComponent<SpriteRenderer>()->sprite = "shown";
+    Drawing("Shown", "shown");
     for (int i = 0; i < 500 && !Page("early")->Loaded(); ++i) {
         display->DrawFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -508,9 +505,7 @@ TEST_F(DrawSceneTest, PagesReadBeforeTheirScreenIsBuiltStayUpUntilAScreenAsksFor
     display->ReleasePagesNotShown();
     EXPECT_TRUE(Page("early")->Loaded()) << "kept for its screen";
     // The screen built asks for the pages it names; what it does not name is judged as any page again.
-    auto next = Root("Next");
-    next->AddComponent<SpriteRenderer>()->sprite = "next";
-    next->SetActive(false);
+    auto next = Drawing("Next", "next", false);
     display->PrefetchPagesOf(*next);
     display->DrawFrame();
     display->ReleasePagesNotShown();
@@ -526,9 +521,7 @@ TEST_F(DrawSceneTest, PagesAskedForAfterAScreenChangeAreReadOnceTheScreenLeftHas
     OpenWhitePages("pantrova-after-", {"left", "stays", "later"});
     auto left = DrawLeftBesideStays();
     ASSERT_TRUE(Page("left")->Loaded());
-    auto later = Root("Later");
-    later->AddComponent<SpriteRenderer>()->sprite = "later";
-    later->SetActive(false);
+    auto later = Drawing("Later", "later", false);
     display->PrefetchPagesOf(*later, true);
     EXPECT_FALSE(Page("later")->Prefetching()) << "not read beside the screen still shown";
     display->DrawFrame();
@@ -567,16 +560,12 @@ TEST_F(DrawSceneTest, AScreenLeftGivesBackWhatNothingShownNamesThoughItWasDrawn)
         ParseYaml("bones: [{ name: root }]\nslots: [{ name: body, bone: root, sprite: skin }]"), "rig")));
     auto left = DrawLeftBesideStays();
     for (const char* name : {"shared", "reading", "skin"}) {
-        auto part = Root(name);
-        part->AddComponent<SpriteRenderer>()->sprite = name;
-        part->SetParent(left, false);
+        Drawing(name, name)->SetParent(left, false);
     }
     display->DrawFrame();
     display->Sprites().Release({Page("reading")});
     display->Sprites().Prefetch("reading");
-    auto next = Root("Next");
-    next->AddComponent<SpriteRenderer>()->sprite = "shared";
-    next->SetActive(false);
+    auto next = Drawing("Next", "shared", false);
     ASSERT_TRUE(Page("left")->Loaded() && Page("shared")->Loaded() && Page("reading")->Prefetching() &&
                 Page("skin")->Loaded());
 
@@ -608,15 +597,11 @@ TEST_F(DrawSceneTest, APartOfTheWorldLeftGivesBackOnlyThePagesNothingElseDraws) 
            R"("dish":{"x":16,"y":0,"w":16,"h":16,"pivot":[0.5,0.5],"border":[0,0,0,0],"size":[16,16]}}})";
     display.reset();
     display = std::make_unique<Display>(HeadlessDisplayOptions(folder));
-    auto front = Root("Front");
-    front->AddComponent<SpriteRenderer>()->sprite = "front";
+    auto front = Drawing("Front", "front");
     for (const char* name : {"decor", "shared", "skin"}) {
-        auto part = Root(name);
-        part->AddComponent<SpriteRenderer>()->sprite = name;
-        part->SetParent(front, false);
+        Drawing(name, name)->SetParent(front, false);
     }
-    auto kitchen = Root("Kitchen");
-    kitchen->AddComponent<SpriteRenderer>()->sprite = "shared";
+    auto kitchen = Drawing("Kitchen", "shared");
     auto cook = Root("Cook");
     cook->AddComponent<SkeletonAnimation>()->SetData(MakeShared<const SkeletonData>(SkeletonData::FromJson(
         ParseYaml("bones: [{ name: root }]\nslots: [{ name: body, bone: root, sprite: skin }]"), "rig")));
@@ -642,8 +627,7 @@ TEST_F(DrawSceneTest, APartOfTheWorldLeftGivesBackOnlyThePagesNothingElseDraws) 
 TEST_F(DrawSceneTest, BeneathACoverAPageTheHiddenScreenDrawsGoesUpOnceNoOtherPageIsIdle) {
     OpenWhitePages("pantrova-beneath-", {"front", "kitchen", "left"});
     Root("Camera")->AddComponent<Camera>();
-    auto left = Root("Left");
-    left->AddComponent<SpriteRenderer>()->sprite = "left";
+    auto left = Drawing("Left", "left");
     auto cover = MakeCanvas(64, 64);
     cover->GetComponent<Canvas>()->sortingOrder = 90;
     auto veil = Panel(cover, "Cover", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0, 1, 1})->GetComponent<Image>();
@@ -653,9 +637,8 @@ TEST_F(DrawSceneTest, BeneathACoverAPageTheHiddenScreenDrawsGoesUpOnceNoOtherPag
 
     left->SetActive(false);
     cover->SetActive(true);
-    Root("Front")->AddComponent<SpriteRenderer>()->sprite = "front";
-    auto kitchen = Root("Kitchen");
-    kitchen->AddComponent<SpriteRenderer>()->sprite = "kitchen";
+    Drawing("Front", "front");
+    auto kitchen = Drawing("Kitchen", "kitchen");
     kitchen->transform().localPosition = {1000, 0, 0};
     for (const char* name : {"front", "kitchen"})
         display->Sprites().Prefetch(name);

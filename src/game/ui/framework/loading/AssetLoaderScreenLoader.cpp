@@ -426,16 +426,20 @@ void AssetLoaderScreenLoader::OnDisable() {
 }
 
 void AssetLoaderScreenLoader::AssetBundleDownloadFailedClosedClicked() {
-    // The popup goes first, as for Try again: a load that fails again at once shows it anew only once it is gone.
+    OnceTheFailedPopupHides(&AssetLoaderScreenLoader::LoadTheGroupBefore);
+}
+
+void AssetLoaderScreenLoader::OnceTheFailedPopupHides(void (AssetLoaderScreenLoader::*next)()) {
+    // The popup goes first: a load that fails again at once shows it anew only once it is gone.
     auto popups = Kelvane::Popup::VxPopupFlow::Instance();
     Ref<AssetLoaderScreenLoader> self(this);
-    auto back = [self](int) {
-        if (self) self->LoadTheGroupBefore();
+    auto then = [self, next](int) {
+        if (self) ((*self).*next)();
     };
     if (popups && popups->assetBundleDownloadFailedPopup->popupObject)
-        popups->HidePopup(popups->assetBundleDownloadFailedPopup, back);
+        popups->HidePopup(popups->assetBundleDownloadFailedPopup, then);
     else
-        back(-1);
+        then(-1);
 }
 
 void AssetLoaderScreenLoader::LoadTheGroupBefore() {
@@ -449,15 +453,7 @@ void AssetLoaderScreenLoader::LoadTheGroupBefore() {
 }
 
 void AssetLoaderScreenLoader::AssetBundleDownloadFailedTryAgainClicked() {
-    auto popups = Kelvane::Popup::VxPopupFlow::Instance();
-    Ref<AssetLoaderScreenLoader> self(this);
-    auto retry = [self](int) {
-        if (self) self->OnRetryDownload();
-    };
-    if (popups)
-        popups->HidePopup(popups->assetBundleDownloadFailedPopup, retry);
-    else
-        retry(-1);
+    OnceTheFailedPopupHides(&AssetLoaderScreenLoader::OnRetryDownload);
 }
 
 void AssetLoaderScreenLoader::OnRetryDownload() {

@@ -55,6 +55,8 @@ private:
     void OnRetryDownload();
     /// Close on the download-failed popup: the group loaded before, or the planned one again when there is none.
     void LoadTheGroupBefore();
+    /// Hides the download-failed popup, then goes on with `next` (at once when it is not up).
+    void OnceTheFailedPopupHides(void (AssetLoaderScreenLoader::*next)());
     Routine RetryAfterTheFailedPopup();
     Routine TryAgain();
     void StartSequentialDownlod();
