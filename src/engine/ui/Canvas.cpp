@@ -425,30 +425,38 @@ struct RootSearch {
     /// place, the canvases after it moved only when it holds other canvases than before. Answers false at the first
     /// root that comes otherwise; the pieces before it stand as updated, each holding what a walk finds now.
     bool SearchInPlace() {
-        std::size_t at = 0;
-        bool inOrder = true;
-        object_detail::ForEachRoot([&](Object& root) {
-            if (!inOrder) return;
-            if (at == pieces.size() || pieces[at].root != &root) {
-                inOrder = false;
+        // Two words of state, so that the walk's callback is held without an allocation.
+        struct Walk {
+            std::size_t at = 0;
+            bool inOrder = true;
+        } walk;
+        object_detail::ForEachRoot([this, &walk](Object& root) {
+            if (!walk.inOrder) return;
+            if (walk.at == pieces.size() || pieces[walk.at].root != &root) {
+                walk.inOrder = false;
                 return;
             }
-            Piece& piece = pieces[at++];
+            std::size_t at = walk.at++;
             std::uint64_t stamp = object_detail::Subtree(root);
-            if (stamp == piece.stamp) return;
-            piece.stamp = stamp;
-            found.clear();
-            Find(root, found);
-            auto first = roots.begin() + static_cast<std::ptrdiff_t>(piece.first);
-            if (found.size() == piece.count && std::equal(found.begin(), found.end(), first)) return;
-            roots.erase(first, first + static_cast<std::ptrdiff_t>(piece.count));
-            roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(piece.first), found.begin(), found.end());
-            for (std::size_t i = at; i < pieces.size(); ++i)
-                pieces[i].first = pieces[i].first - piece.count + found.size();
-            piece.count = found.size();
+            if (stamp != pieces[at].stamp) Rewalk(root, at, stamp);
         });
         found.clear();
-        return inOrder && at == pieces.size();
+        return walk.inOrder && walk.at == pieces.size();
+    }
+    /// The piece `at` of a root that changed, brought up to date in place. Kept out of the walk over the roots, which
+    /// mostly meets roots that stand.
+    [[gnu::noinline]] void Rewalk(Object& root, std::size_t at, std::uint64_t stamp) {
+        Piece& piece = pieces[at];
+        piece.stamp = stamp;
+        found.clear();
+        Find(root, found);
+        auto first = roots.begin() + static_cast<std::ptrdiff_t>(piece.first);
+        if (found.size() == piece.count && std::equal(found.begin(), found.end(), first)) return;
+        roots.erase(first, first + static_cast<std::ptrdiff_t>(piece.count));
+        roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(piece.first), found.begin(), found.end());
+        for (std::size_t i = at + 1; i < pieces.size(); ++i)
+            pieces[i].first = pieces[i].first - piece.count + found.size();
+        piece.count = found.size();
     }
     /// The canvases of a root walked again by the in-place search.
     List<Ref<Canvas>> found;
