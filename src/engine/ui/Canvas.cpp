@@ -400,25 +400,69 @@ struct RootSearch {
         Search();
     }
 
-    /// The root canvases on this object and below it, as a walk of the active objects finds them. The walk goes down
-    /// only through objects whose first canvas is missing or disabled, so no canvas it meets has a parent canvas.
-    void Find(Object& o) {
+    /// The root canvases on this object and below it, as a walk of the active objects finds them, added to `into`.
+    /// The walk goes down only through objects whose first canvas is missing or disabled, so no canvas it meets has a
+    /// parent canvas.
+    static void Find(Object& o, List<Ref<Canvas>>& into) {
         if (o.Ended() || !o.ActiveInHierarchy()) return;
         Canvas* first = nullptr;
         for (auto& c : object_detail::ComponentsOf(o)) {
             auto* canvas = ComponentCast<Canvas>(c.get());
             if (!canvas) continue;
             if (!first) first = canvas;
-            if (canvas->IsEnabled()) roots.Add(Ref<Canvas>(canvas));
+            if (canvas->IsEnabled()) into.Add(Ref<Canvas>(canvas));
         }
         // Below an enabled canvas every canvas has a parent canvas, this one or one under it.
         if (first && first->IsEnabled()) return;
         auto& children = object_detail::ChildrenOf(o);
         for (std::size_t i = 0; i < children.size(); ++i)
-            Find(*children[i]);
+            Find(*children[i], into);
     }
+    void Find(Object& o) { Find(o, roots); }
+
+    /// Most changes leave the roots of the scenes in their order (a guest walks, a dish goes, a screen's content
+    /// changes): then only the roots that changed are walked again, and each one's piece takes what its walk finds in
+    /// place, the canvases after it moved only when it holds other canvases than before. Answers false at the first
+    /// root that comes otherwise; the pieces before it stand as updated, each holding what a walk finds now.
+    bool SearchInPlace() {
+        // Two words of state, so that the walk's callback is held without an allocation.
+        struct Walk {
+            std::size_t at = 0;
+            bool inOrder = true;
+        } walk;
+        object_detail::ForEachRoot([this, &walk](Object& root) {
+            if (!walk.inOrder) return;
+            if (walk.at == pieces.size() || pieces[walk.at].root != &root) {
+                walk.inOrder = false;
+                return;
+            }
+            std::size_t at = walk.at++;
+            std::uint64_t stamp = object_detail::Subtree(root);
+            if (stamp != pieces[at].stamp) Rewalk(root, at, stamp);
+        });
+        found.clear();
+        return walk.inOrder && walk.at == pieces.size();
+    }
+    /// The piece `at` of a root that changed, brought up to date in place. Kept out of the walk over the roots, which
+    /// mostly meets roots that stand.
+    [[gnu::noinline]] void Rewalk(Object& root, std::size_t at, std::uint64_t stamp) {
+        Piece& piece = pieces[at];
+        piece.stamp = stamp;
+        found.clear();
+        Find(root, found);
+        auto first = roots.begin() + static_cast<std::ptrdiff_t>(piece.first);
+        if (found.size() == piece.count && std::equal(found.begin(), found.end(), first)) return;
+        roots.erase(first, first + static_cast<std::ptrdiff_t>(piece.count));
+        roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(piece.first), found.begin(), found.end());
+        for (std::size_t i = at + 1; i < pieces.size(); ++i)
+            pieces[i].first = pieces[i].first - piece.count + found.size();
+        piece.count = found.size();
+    }
+    /// The canvases of a root walked again by the in-place search.
+    List<Ref<Canvas>> found;
 
     void Search() {
+        if (SearchInPlace()) return;
         std::swap(roots, previousRoots);
         std::swap(pieces, previousPieces);
         roots.clear();

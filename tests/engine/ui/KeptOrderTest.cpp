@@ -323,6 +323,35 @@ TEST_F(KeptOrderTest, ARootWalkedAChildAtATimeThatBecomesACanvasHoldsTheCanvases
     }
 }
 
+TEST_F(KeptOrderTest, CanvasesComingAndGoingUnderRootsThatKeepTheirOrderLeaveTheRootsAsWalked) {
+    // Roots in the same order each time, with the canvases below them changing: a sign's canvas comes before the
+    // screen's and goes, while the screen and a world root after it change too.
+    auto stand = Root("Stand");
+    auto sign = Object::Create("Sign", stand);
+    auto screen = MakeCanvas(1920, 1080);
+    auto world = Root("World");
+    auto late = Object::Create("Late", world);
+    auto check = [&](const char* what) {
+        Canvas::UpdateAll();
+        ASSERT_EQ(RootsKept(), RootsByWalk()) << what;
+    };
+    check("at first");
+    sign->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    check("the sign gains a canvas");
+    Box(screen, "Panel");
+    check("the screen gains a panel");
+    late->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    check("a root after the screen gains a canvas");
+    sign->SetActive(false);
+    check("the sign is hidden");
+    Box(screen, "Another");
+    late->GetComponent<Canvas>()->SetEnabled(false);
+    check("the screen changes and the late canvas is switched off");
+    sign->SetActive(true);
+    late->GetComponent<Canvas>()->SetEnabled(true);
+    check("both come back");
+}
+
 TEST_F(KeptOrderTest, ACanvasUnderAnObjectWithoutARectangleAnswersAsWalkedOnceThatObjectGainsOne) {
     auto holder = Root("Holder");
     holder->transform().localScale = {2, 2, 1};

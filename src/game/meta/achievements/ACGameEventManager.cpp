@@ -94,11 +94,15 @@ void ACGameEventManager::ClearCount(int index) {
 
 void ACGameEventManager::FireEvent(GameEventParams& params) {
     if (!manager) return;
-    // The event's type is looked up once for all the entries; the list's entries are many, its keys few.
+    // The event's type is looked up once for all the entries; the list's entries are many, its keys few. An entry
+    // of another type is passed over before its status is read: it cannot match, and the one thing another type
+    // does, a completed level clearing the count of a run of failed levels, is left to `Matches`.
     const std::string* type = params.Find(M::eventType);
+    const bool completed = type && *type == M::completeLevel;
     for (int i = 0; i < manager->rawData->Count(); ++i) {
-        if (manager->GetStatus(i) != AchievementStatus::Active) continue;
         const auto& entry = (*manager->rawData)[i];
+        if (type && entry.type != *type && !(completed && entry.type == M::failLevel)) continue;
+        if (manager->GetStatus(i) != AchievementStatus::Active) continue;
         if (!Matches(params, type, entry, i)) continue;
         int delta = 1;
         if (const auto* count = params.Find(M::eventCount)) delta = ParseInt(*count);

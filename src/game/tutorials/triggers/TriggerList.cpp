@@ -30,6 +30,17 @@ bool LinkAnswers(bool (GameLink::*check)(const std::string&), const std::string&
     return link && (link->*check)(id);
 }
 
+/// Whether a condition of that kind asks the game's progress or live event rather than reading the context.
+bool AsksTheGame(ConditionType type) {
+    switch (type) {
+    case ConditionType::LevelIDComparison:
+    case ConditionType::FameLevelIDComparison:
+    case ConditionType::InsideEvent:
+    case ConditionType::NotInsideEvent: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 bool Condition::CompareVariable(const TriggerData& context) const {
@@ -74,8 +85,13 @@ bool Condition::Evaluate(const TriggerData& context) const {
 bool Trigger::Check(const TriggerManager*, const TriggerData& context) const {
     if (conditions.Count() == 1 && conditions[0].conditionType == ConditionType::DirectTrigger) return false;
     if (ifTriggered && !ifCanTriggerAgain) return false;
+    // The conditions only answer, so their order does not change the result: those that read the context come
+    // first, and the progress and the live event are asked only of a rule that the context lets through (most
+    // rules are checked at every guest's arrival, patience step and exit, and fail on the level's numbers).
     for (const auto& condition : conditions)
-        if (!condition.Evaluate(context)) return false;
+        if (!AsksTheGame(condition.conditionType) && !condition.Evaluate(context)) return false;
+    for (const auto& condition : conditions)
+        if (AsksTheGame(condition.conditionType) && !condition.Evaluate(context)) return false;
     return true;
 }
 

@@ -105,6 +105,38 @@ TEST(TriggerRule, DirectOnlyAndFiredRulesDoNotPass) {
     EXPECT_TRUE(fired.Check(nullptr, context));
 }
 
+TEST(TriggerRule, PassesOnlyWhenEveryConditionHoldsWhateverItsKind) {
+    // Outside a live event: the conditions that ask the game (the event here) and those that read the context are
+    // looked at apart, and a rule needs them all.
+    TriggerData context;
+    context.CustomerExitNumber(1);
+    auto condition = [](ConditionType type, int exit = -1) {
+        Condition c;
+        c.conditionType = type;
+        c.customerExitNumber = exit;
+        return c;
+    };
+    Condition outside = condition(ConditionType::NotInsideEvent), inside = condition(ConditionType::InsideEvent);
+    Condition exit = condition(ConditionType::CustomerExit, 1), otherExit = condition(ConditionType::CustomerExit, 2);
+    struct Case {
+        const char* what;
+        std::vector<Condition> conditions;
+        bool passes;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"all hold", {outside, exit}, true},
+             {"the game's fails first", {inside, exit}, false},
+             {"the game's fails last", {exit, inside}, false},
+             {"the context's fails after the game's", {outside, otherExit}, false},
+             {"the context's fails between holding ones", {exit, outside, otherExit, exit}, false},
+         }) {
+        TriggerRule rule;
+        for (const auto& each : c.conditions)
+            rule.conditions.Add(each);
+        EXPECT_EQ(rule.Check(nullptr, context), c.passes) << c.what;
+    }
+}
+
 TEST(TriggerData, PatienceLevelsStayAtTheirCustomersIndex) {
     TriggerData context;
     context.SetCustomerPatienceLevel(5, 3);

@@ -40,7 +40,11 @@ void DCGameEventsManager::FireEvent(const GameEventParams& params) {
     auto* system = manager.TryGet();
     if (!system) return;
     const auto& active = system->ActiveChallenges();
+    // A challenge of another type cannot match: it is passed over on the type found once. An event that names no
+    // type goes through each challenge's check, which reports it.
+    const std::string* type = params.Find(GEM::eventType);
     for (int i = 0; i < active.Count(); ++i) {
+        if (type && active[i].completionType.Type != *type) continue;
         if (system->GetStatus(i) != DailyChallengeStatus::Active) continue;
         if (!CheckChallenge(params, active[i])) continue;
         int delta = 1;
