@@ -137,7 +137,8 @@ TEST_F(DesktopFixture, APreferencesWriteTheDiskRefusesIsTriedAgainAndTheGameRuns
         platform::MakeFolders(path.string());
         platform::WriteFileAtomically((path / "inside").string(), "x");
         std::vector<std::string> told;
-        for (int frame = 0; frame < 40; ++frame) {
+        // Frames go on until the worker's failure has come back, and forty more after it.
+        for (int frame = 0, after = 0; frame < 2000 && after < 40; ++frame, after += told.empty() ? 0 : 1) {
             std::string failed;
             ASSERT_NO_THROW(failed = services.Save()) << "frame " << frame;
             if (!failed.empty()) told.push_back(failed);
@@ -147,7 +148,7 @@ TEST_F(DesktopFixture, APreferencesWriteTheDiskRefusesIsTriedAgainAndTheGameRuns
         EXPECT_THAT(told.front(), HasSubstr("preferences"));
         // The disk takes writes again: the change that waited reaches it.
         std::filesystem::remove_all(path);
-        for (int frame = 0; frame < 40 && !std::filesystem::exists(path); ++frame) {
+        for (int frame = 0; frame < 2000 && !std::filesystem::is_regular_file(path); ++frame) {
             ASSERT_NO_THROW(services.Save());
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
