@@ -72,7 +72,9 @@ GameLaunch::GameLaunch(HostOptions options, const std::filesystem::path& served,
         hosted.sharedClock = &services->Clock();
     };
     options.beforeFrame = [this] { services->Poll(); };
-    options.afterFrame = [this] { services->Save(); };
+    options.afterFrame = [this] {
+        if (auto failed = services->Save(); !failed.empty()) std::cerr << "pantrova: " << failed << "\n";
+    };
     host = std::make_unique<GameHost>(options);
     launch_steps::Mark("host");
 }
@@ -123,7 +125,7 @@ void GameLaunch::LaunchGame() {
 GameLaunch::~GameLaunch() {
     GameBootstrap::Shutdown();
     host.reset();
-    services->Save();
+    if (auto failed = services->Save(); !failed.empty()) std::cerr << "pantrova: " << failed << "\n";
 }
 
 const std::vector<GameLaunch::TestScene>& GameLaunch::TestScenes() {

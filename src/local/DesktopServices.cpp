@@ -2,6 +2,7 @@
 
 #include "base/time/LaunchSteps.h"
 #include "local/server/LocalServer.h"
+#include "platform/PlatformError.h"
 #include "platform/device/RandomId.h"
 #include "platform/files/AtomicFile.h"
 
@@ -129,8 +130,15 @@ void DesktopServices::Poll() {
     remoteConfig->Poll();
 }
 
-void DesktopServices::Save() {
-    preferences.Save();
+std::string DesktopServices::Save() {
+    try {
+        preferences.Save();
+    } catch (const platform::PlatformError& error) {
+        if (saveFailure == error.what()) return {};
+        saveFailure = error.what();
+        return saveFailure + "; the settings are written again at the next save.";
+    }
+    return {};
 }
 
 } // namespace local

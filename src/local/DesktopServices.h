@@ -69,8 +69,10 @@ public:
     /// Delivers the answers that are due; the frame loop calls it once per frame, before the update.
     void Poll();
     /// Writes changed preferences, on a worker thread that the frame never waits for; the frame loop calls it at the
-    /// end of a frame and at quit, and the services write what is still queued before they go.
-    void Save();
+    /// end of a frame and at quit, and the services write what is still queued before they go. A write the disk
+    /// refuses (full, or made read-only while the game runs) keeps the changes for the next Save to write again, and
+    /// the game plays on: Save answers the failure's message the first time it meets it, for the log, else nothing.
+    std::string Save();
 
     /// The base address of the backend, ending with "/".
     const std::string& BackendUrl() const { return backendUrl; }
@@ -134,6 +136,8 @@ private:
 
     /// First, so that the members after it can report while they are made.
     std::vector<std::string> problems;
+    /// The last write failure Save answered, so that a disk that keeps refusing is told of once.
+    std::string saveFailure;
     std::shared_ptr<platform::DataFolder> data;
     platform::DiskFileStore content;
     platform::DiskFileStore contentCache;

@@ -126,3 +126,33 @@ TEST_F(DesktopFixture, TheTestAccountsPictureIsTheOneThatShipsAndNoneWithoutIt) 
         // NOLINTEND(bugprone-unchecked-optional-access)
     }
 }
+
+TEST_F(DesktopFixture, APreferencesWriteTheDiskRefusesIsTriedAgainAndTheGameRunsOn) {
+    std::filesystem::path path = folder / "data/.platform/preferences";
+    {
+        local::DesktopServices services(Options());
+        services.Preferences().SetInt("Coins", 5);
+        // A folder where the file goes: a rename onto it fails whoever runs the test, as a read-only disk does.
+        std::filesystem::remove(path);
+        platform::MakeFolders(path.string());
+        platform::WriteFileAtomically((path / "inside").string(), "x");
+        std::vector<std::string> told;
+        // Frames go on until the worker's failure has come back, and forty more after it.
+        for (int frame = 0, after = 0; frame < 2000 && after < 40; ++frame, after += told.empty() ? 0 : 1) {
+            std::string failed;
+            ASSERT_NO_THROW(failed = services.Save()) << "frame " << frame;
+            if (!failed.empty()) told.push_back(failed);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(told.size(), 1u) << "the failure is told once, not at every frame";
+        EXPECT_THAT(told.front(), HasSubstr("preferences"));
+        // The disk takes writes again: the change that waited reaches it.
+        std::filesystem::remove_all(path);
+        for (int frame = 0; frame < 2000 && !std::filesystem::is_regular_file(path); ++frame) {
+            ASSERT_NO_THROW(services.Save());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    local::DesktopServices again(Options());
+    EXPECT_EQ(again.Preferences().GetInt("Coins", 0), 5);
+}

@@ -86,7 +86,12 @@ void LocalNotifications::WriteFile() {
         json["delivered"].push_back(Write(held));
     // Replaced whole, so that a kill leaves the reminders from before or after; not flushed to disk, since the game
     // schedules reminders from its frames (a life taken at a level's start) and a frame must not wait for the disk.
-    files.WriteUnflushed(FileName, json.dump(1));
+    try {
+        files.WriteUnflushed(FileName, json.dump(1));
+    } catch (...) {
+        changed = true;
+        throw;
+    }
 }
 
 int LocalNotifications::Listen(std::function<void()> onInitialized, ClickListener onClicked) {
@@ -180,7 +185,12 @@ void LocalNotifications::Deliver(bool onDesktop) {
 
 void LocalNotifications::Poll() {
     if (initialized) Deliver(true);
-    WriteFile();
+    try {
+        WriteFile();
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): keeping the file is best effort
+        // A disk that refuses the write (full, or made read-only) leaves the file as it was; the reminders stay held
+        // and are written again at the next poll.
+    }
     if (!initialized) return;
     if (initializedHeard) return;
     initializedHeard = true;

@@ -126,4 +126,25 @@ TEST_F(NotificationsFixture, ADamagedFileLosesTheRemindersNotTheGame) {
     EXPECT_TRUE(service.Schedule(10, Reminder(3, "fresh")));
 }
 
+// A disk made read-only while the game runs: the frames go on, and the reminders reach the file once it takes writes.
+TEST_F(NotificationsFixture, AWriteTheDiskRefusesWaitsForALaterPoll) {
+    std::string path = folder / local::LocalNotifications::FileName;
+    {
+        local::LocalNotifications service(files, clock, "");
+        service.Initialize();
+        // A folder where the file goes: replacing it fails whoever runs the test.
+        platform::MakeFolders(path);
+        platform::WriteFileAtomically(path + "/inside", "x");
+        service.Schedule(60, Reminder(7, "lives"));
+        ASSERT_NO_THROW(service.Poll());
+        ASSERT_NO_THROW(service.Poll());
+        EXPECT_EQ(service.Pending().count(7), 1u);
+        std::filesystem::remove_all(path);
+        service.Poll();
+        ASSERT_TRUE(files.Read(local::LocalNotifications::FileName).has_value()) << "written at the poll after";
+    }
+    local::LocalNotifications read(files, clock, "");
+    EXPECT_EQ(read.Pending().count(7), 1u);
+}
+
 } // namespace
