@@ -124,7 +124,8 @@ void DataProvider::OnDestroy() {
     // The engine frees a destroyed object at a frame's end, which may come after the platform's files are gone:
     // no flush may still run on them then, and any later save flushes in its own call.
     if (saveSystemData) {
-        saveSystemData->Settle();
+        // A save the disk refused while the game ran is written once more, should the disk take it now.
+        saveSystemData->SaveAgainAtEndIfRefused(newGameData);
         saveSystemData->FlushInBackground(false);
     }
     if (instance.TryGet() != this) return;

@@ -184,7 +184,12 @@ void SaveSystem::SaveAllFiles(GameData& root) {
             HandToWorker(std::move(copy));
         }
     } else {
-        partFiles.Write(EncodeParts(root, json));
+        try {
+            partFiles.Write(EncodeParts(root, json));
+        } catch (const platform::PlatformError&) {
+            writeRefused = true;
+            throw;
+        }
     }
     LogWriteFailure();
     if (!SaveDataCallBackRegister) return;
@@ -234,8 +239,26 @@ void SaveSystem::Settle() {
 }
 
 void SaveSystem::LogWriteFailure() {
-    if (auto failure = partFiles.TakeFailure(); !failure.empty())
+    if (auto failure = partFiles.TakeFailure(); !failure.empty()) {
+        writeRefused = true;
         environment.LogError("A save could not be written: " + failure);
+    }
+}
+
+void SaveSystem::SaveAgainAtEndIfRefused(GameData& root) {
+    Settle();
+    if (!writeRefused || closedForRun) return;
+    const bool background = partFiles.InBackground();
+    partFiles.FlushInBackground(false);
+    try {
+        TakeEventProgression(root);
+        std::string json;
+        partFiles.Write(EncodeParts(root, json));
+        environment.Log("The save refused earlier was written at the game's end");
+    } catch (const std::exception& e) {
+        environment.LogError(std::string("The save could not be written at the game's end either: ") + e.what());
+    }
+    partFiles.FlushInBackground(background);
 }
 
 void SaveSystem::ResetGameData(GameData& root, GameDataEnum part) {
@@ -271,6 +294,8 @@ void SaveSystem::DeleteAll() {
 
 void SaveSystem::DeleteSave() {
     partFiles.Settle();
+    // What a refused write left unsaved is deleted with the rest.
+    writeRefused = false;
     async.DeleteAllAsync([this] { DeleteAll(); });
     partFiles.ForgetAll();
     preferences.DeleteAll();

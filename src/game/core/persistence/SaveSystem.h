@@ -64,6 +64,12 @@ public:
     /// Waits for the background write of the last set: the last save is on disk, or its failure is logged. Call it
     /// before telling anyone outside the game that something is saved, and before the files go.
     void Settle();
+    /// At the game's end, once the background write is settled: when a write of this run was refused (the disk full,
+    /// or the folder made read-only while the game ran), writes the save once more, in the foreground, so that a disk
+    /// that takes writes again by then holds the newest save. A set that failed otherwise reaches the disk only with
+    /// the next change, which a player who quits at once never makes. Writes only the files that differ, nothing after
+    /// a wipe, and never throws: a refusal again is logged.
+    void SaveAgainAtEndIfRefused(GameData& root);
     /// The files of the save that did not read since the last call (part files such as "ECONOMY_DATA.tarvo", or
     /// the journal), in the order met: each was kept in the save folder's "unreadable" folder and, for a part,
     /// reset. For telling the player.
@@ -111,6 +117,8 @@ public:
 
 private:
     bool closedForRun = false;
+    /// A write of this run was refused; the folder may not hold the newest save.
+    bool writeRefused = false;
 
 public:
     // ---- Older files ----

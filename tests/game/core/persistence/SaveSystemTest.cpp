@@ -568,3 +568,46 @@ TEST_F(SaveSystemTest, BackgroundSaveCostsTheCallerNoFlushAndRedoesASetWhoseJour
     Open().LoadGameFile(loaded);
     EXPECT_EQ(loaded.ToJsonText(), after.ToJsonText());
 }
+
+// A save the disk refused reaches it at the game's end, should the disk take writes again by then: a player who
+// quits without another change keeps what the refused save held. Without a refusal, or after a wipe, the end writes
+// nothing.
+TEST_F(SaveSystemTest, ASaveTheDiskRefusedIsWrittenAgainAtTheEnd) {
+    struct Case {
+        const char* name;
+        bool background, refused, wiped, written;
+    };
+    for (const Case& c :
+         {Case{"refused in the background", true, true, false, true},
+          Case{"refused in the foreground", false, true, false, true}, Case{"never refused", true, false, false, false},
+          Case{"refused, then wiped", true, true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        GameData before, after;
+        Change(before, 1);
+        Change(after, 2);
+        auto saves = Open();
+        saves.FlushInBackground(c.background);
+        saves.SaveAllFiles(before);
+        saves.Settle();
+
+        store.changes = 0;
+        store.failAfter = c.refused ? 0 : -1;
+        try {
+            saves.SaveAllFiles(after);
+        } catch (const platform::PlatformError&) {
+            EXPECT_FALSE(c.background);
+        }
+        saves.Settle();
+        store.failAfter = -1;
+        const std::string onDisk = (c.refused ? before : after).ToJsonText();
+        if (!c.refused) Change(after, 3); // changed since, and never saved
+        if (c.wiped) saves.CloseForRun();
+
+        int writes = store.writes;
+        saves.SaveAgainAtEndIfRefused(after);
+        GameData loaded;
+        Open().LoadGameFile(loaded);
+        EXPECT_EQ(loaded.ToJsonText(), c.written ? after.ToJsonText() : onDisk);
+        if (!c.written) EXPECT_EQ(store.writes, writes);
+    }
+}
