@@ -13,9 +13,10 @@ std::size_t DrawOrder::FirstShown() const {
     constexpr std::size_t room = 16;
     Affine2 toClip[room];
     bool known[room] = {};
-    auto worldToClip = [&](int view) {
+    Affine2 past;
+    auto worldToClip = [&](int view) -> const Affine2& {
         auto v = static_cast<std::size_t>(view);
-        if (v >= room) return views[v].WorldToClip();
+        if (v >= room) return past = views[v].WorldToClip();
         if (!known[v]) {
             toClip[v] = views[v].WorldToClip();
             known[v] = true;
@@ -25,9 +26,10 @@ std::size_t DrawOrder::FirstShown() const {
     // The topmost cover outside every mask hides all before it: a mask opened before it is closed before it too.
     for (std::size_t i = entries.size(); i-- > 0;) {
         const Entry& e = entries[i];
-        if (e.kind == Entry::Kind::Draw && e.draws && e.clip < 0 && e.renderable &&
-            e.renderable->Covers(worldToClip(e.view), e.alpha))
-            return i;
+        if (e.kind != Entry::Kind::Draw || !e.draws || e.clip >= 0) continue;
+        // Looked up once for its test and its call.
+        const Renderable* r = e.renderable.TryGet();
+        if (r && r->Covers(worldToClip(e.view), e.alpha)) return i;
     }
     return 0;
 }
@@ -49,7 +51,9 @@ void DrawOrder::Draw(Display& display) {
             if (pushed[static_cast<std::size_t>(e.pushedBy)]) renderer.PopMask();
             continue;
         }
-        if (!e.renderable || (e.kind == Entry::Kind::Draw && !e.draws)) continue;
+        // Looked up once for its test and its call.
+        Renderable* r = e.renderable.TryGet();
+        if (!r || (e.kind == Entry::Kind::Draw && !e.draws)) continue;
         if (e.view != currentView) {
             currentView = e.view;
             const View& view = views[static_cast<std::size_t>(e.view)];
@@ -59,9 +63,9 @@ void DrawOrder::Draw(Display& display) {
         DrawContext context{renderer, display, e.key, e.alpha, pixelsPerUnit};
         try {
             if (e.kind == Entry::Kind::PushMask)
-                pushed[i] = e.renderable->PushAsMask(context, e.inverted);
+                pushed[i] = r->PushAsMask(context, e.inverted);
             else
-                e.renderable->Draw(context);
+                r->Draw(context);
         } catch (...) {
             LogCurrentException("Drawing " + e.object->Name());
         }

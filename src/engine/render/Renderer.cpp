@@ -335,8 +335,7 @@ void Renderer::DrawMesh(std::shared_ptr<const Texture> texture, std::span<const 
         SameBits(placed.toClip, map)) {
         if (!open) throw std::logic_error("Drawing needs an open frame.");
         CopyIndices(localIndices);
-        if (vertexCount > 0)
-            std::memcpy(vertices.Grow(vertexCount), placed.vertices.data(), vertexCount * sizeof(Vertex));
+        if (vertexCount > 0) CopyVertices(placed.vertices.data(), vertexCount, vertices.Grow(vertexCount));
         box = {placed.box[0], placed.box[1], placed.box[2], placed.box[3], placed.boxEmpty};
         alpha = placed.alpha;
         grey = placed.grey;

@@ -71,6 +71,31 @@ inline void MoveIndices(const std::uint16_t* in, std::size_t n, std::uint16_t by
     if (i < n) out[i] = static_cast<std::uint16_t>(in[i] + by);
 }
 
+/// Copies `n` vertices. Asked for every kept drawing submitted and every run drawn, mostly of a quad's four or a sliced
+/// sprite's sixteen: fewer than 32 are copied inline, in moves of sixteen bytes, where a call to the C library's copy
+/// cost more than the copying; more go to it.
+[[gnu::always_inline]] inline void CopyVertices(const Vertex* in, std::size_t n, Vertex* out) {
+    if (n >= 32) {
+        std::memcpy(out, in, n * sizeof(Vertex));
+        return;
+    }
+    using Lane = float __attribute__((vector_size(16)));
+    // Two vertices are three lanes.
+    auto pairs = [&](std::size_t count) {
+        for (std::size_t i = 0; i < 3 * count; ++i) {
+            Lane v;
+            std::memcpy(&v, reinterpret_cast<const char*>(in) + 16 * i, sizeof v);
+            std::memcpy(reinterpret_cast<char*>(out) + 16 * i, &v, sizeof v);
+        }
+        in += 2 * count, out += 2 * count;
+    };
+    if (n & 16) pairs(8);
+    if (n & 8) pairs(4);
+    if (n & 4) pairs(2);
+    if (n & 2) pairs(1);
+    if (n & 1) *out = *in;
+}
+
 struct Renderer::Item {
     std::uint64_t key = 0; ///< Layer, order and submission packed so that one integer compare sorts.
     std::shared_ptr<const Texture> texture;

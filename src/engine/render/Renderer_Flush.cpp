@@ -24,13 +24,14 @@ void Renderer::SortItems() {
     if (!inOrder) std::sort(sorted.begin(), sorted.end(), before);
 }
 
-void Renderer::EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount, std::uint32_t indexStart,
-                            std::uint32_t indexCount) {
+// Asked for every run drawn: made part of each caller.
+[[gnu::always_inline]] inline void Renderer::EmitGeometry(std::uint32_t vertexStart, std::uint32_t vertexCount,
+                                                          std::uint32_t indexStart, std::uint32_t indexCount) {
     Call& call = calls.back();
     // Submitted indices count from the frame's first vertex; drawn ones from the call's, so 16 bits do. The sums
     // wrap alike, and each index lands within the call's vertices.
     const auto move = static_cast<std::uint16_t>(drawVertices.size() - call.vertexStart - vertexStart);
-    std::memcpy(drawVertices.Grow(vertexCount), vertices.data() + vertexStart, vertexCount * sizeof(Vertex));
+    CopyVertices(vertices.data() + vertexStart, vertexCount, drawVertices.Grow(vertexCount));
     MoveIndices(indices.data() + indexStart, indexCount, move, drawIndices.Grow(indexCount));
     call.indexCount += indexCount;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/draw/Convert.h"
 #include "engine/draw/Display.h"
+#include "engine/render/RendererParts.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
@@ -201,9 +202,9 @@ void Place(SkeletonMeshPart& part, std::pair<std::size_t, std::size_t>& written,
     const std::size_t at = indexCount;
     indexCount += mesh.Indices().size();
     if (part.indices.size() < indexCount) part.indices.resize(indexCount);
-    std::uint16_t* index = part.indices.data() + at;
-    for (auto local : mesh.Indices())
-        *index++ = static_cast<std::uint16_t>(first + local);
+    // Counted from the part's first vertex, to 16 bits.
+    render::MoveIndices(mesh.Indices().data(), mesh.Indices().size(), static_cast<std::uint16_t>(first),
+                        part.indices.data() + at);
 }
 
 /// What the drawing before wrote past this one's end goes.
