@@ -141,4 +141,9 @@ std::string DesktopServices::Save() {
     return {};
 }
 
+void DesktopServices::SettlePreferences() {
+    preferences.Save();
+    preferences.Settle();
+}
+
 } // namespace local

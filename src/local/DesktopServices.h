@@ -73,6 +73,9 @@ public:
     /// refuses (full, or made read-only while the game runs) keeps the changes for the next Save to write again, and
     /// the game plays on: Save answers the failure's message the first time it meets it, for the log, else nothing.
     std::string Save();
+    /// Writes changed preferences and waits until the worker has them on disk, as a reader of the files after the
+    /// game has ended would find them. Throws PlatformError when they could not be written.
+    void SettlePreferences();
 
     /// The base address of the backend, ending with "/".
     const std::string& BackendUrl() const { return backendUrl; }

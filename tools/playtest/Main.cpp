@@ -219,6 +219,7 @@ int Play(const Settings& s) {
         play.http = &launch.Services().Http();
         play.analyticsLog = launch.Services().Reporting().AnalyticsLogPath();
         play.settleReports = [&launch] { launch.Services().Reporting().Settle(); };
+        play.settlePreferences = [&launch] { launch.Services().SettlePreferences(); };
         play.attributionLog = launch.Services().Reporting().AttributionLogPath();
         if (launch.Services().RunsLocalServer())
             play.serverRecords = launch.Services().Data().PlatformPath() + "/server/records.sqlite";

@@ -319,6 +319,7 @@ PlayRunner::Outcome PlayRunner::RunLines(const std::vector<PlayLine>& lines, std
             // A script's kill comes after what it played reached the disk, so that a run is the same every time;
             // kills while a save is being written are the soak's.
             SettleSave();
+            if (options.settlePreferences) options.settlePreferences();
             return Outcome::Kill;
         }
         // The game quits and the next process runs as that version, as the player's game updated to it.

@@ -36,6 +36,8 @@ struct PlayOptions {
     std::string analyticsLog;
     /// Waits for the lines the game has reported to be in the analytics log.
     std::function<void()> settleReports;
+    /// Waits for the platform's preferences (the language chosen among them) to be on disk, before a kill.
+    std::function<void()> settlePreferences;
     /// The run's own copy of the files the local server serves, which `serve` changes.
     std::string served;
     /// The events sent to the attribution service, read by the same conditions.
