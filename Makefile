@@ -31,7 +31,8 @@ play: build/release/build.ninja
 	@$(BIN)/pantrova $(ARGS)
 
 test: content
-	@cd build/release && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+	@cd build/release && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS) || \
+	  { bash ../../tools/check/failed-tests.sh .; exit 8; }
 
 # Plays the levels of every cuisine that has a kitchen scene from a new save, by autoplay alone, buying between
 # levels the upgrades the coins earned afford, and prints each level's margin; exits 0 only when every level is won.
