@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # pantrova-server tried from outside with curl, on 127.0.0.1 only: bodies past the limit however they are sent,
-# unclear lengths, sign-ins without proof, one player reaching for another's letters, items and saved copy, and slow
-# clients. Every check runs; the failed ones are listed at the end.
+# unclear lengths, sign-ins without proof, one player reaching for another's letters, items and saved copy, a burst of
+# connections, and slow clients. Every check runs; the failed ones are listed at the end.
 # Usage: server_doors.sh PANTROVA_SERVER SERVED_FOLDER
 set -uo pipefail
 server="$1"
@@ -161,6 +161,23 @@ check "a balance below zero is refused with 400" equals "$(status POST api/playe
   '{"data":[{"key":"GEM","value":"{\"balance\":-5}"}]}' "$tokenB")" 400
 check "the refused balance is not stored" bash -c 'grep -q "\"GEM\",\"value\":\"70\"" <<<"$1"' _ \
   "$(answer GET api/player/data "" "$tokenB")"
+
+# ---- A burst of connections ----
+# Forty requests arrive while the server is held still for a moment: each waits in the port's queue and is answered
+# as soon as it goes on, none refused at the door and tried again a second later.
+kill -STOP "$pid"
+for i in $(seq 40); do
+  curl -s -o /dev/null -m 10 -w '%{http_code} %{time_total}\n' -H "Game-Token: $game" \
+    "${base}api/globalConfig/serverTime" >"$work/burst.$i" &
+  slow_pids+=($!)
+done
+sleep 0.3
+kill -CONT "$pid"
+wait "${slow_pids[@]}"
+slow_pids=()
+burst=$(cat "$work"/burst.* | sort -k2 -n | tail -n 1)
+check "a burst of 40 connections is answered from the queue (the slowest, status and seconds: $burst)" \
+  python3 -c 'import sys; sys.exit(0 if sys.argv[1] == "200" and float(sys.argv[2]) < 0.9 else 1)' $burst
 
 # ---- Slow clients ----
 # Each opens a request and sends one byte every 3 s, six at most; it notes when the server drops it.

@@ -139,6 +139,10 @@ BackendHttp::BackendHttp(const LocalServerOptions& options)
     set_payload_max_length(maxBodyBytes);
     set_read_timeout(requestSeconds);
     set_write_timeout(requestSeconds);
+    set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listener = sock;
+    });
     // What cannot wait for the body: whether it is clear how long it is, and whether its length is above the bound.
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         using enum HandlerResponse;
@@ -220,6 +224,11 @@ void BackendHttp::AddFallbacks() {
     Post(".*", none);
     Put(".*", none);
     Delete(".*", none);
+}
+
+void BackendHttp::QueueBursts() const {
+    // The layer listens as it binds, with a short queue; listening again on the bound socket sets a longer one.
+    if (listener != INVALID_SOCKET) ::listen(listener, SOMAXCONN);
 }
 
 bool BackendHttp::process_and_close_socket(socket_t sock) {

@@ -145,6 +145,7 @@ LocalServer::Impl::Impl(LocalServerOptions givenOptions)
             throw std::runtime_error("Cannot bind port " + std::to_string(options.port) + " on " + host);
         port = options.port;
     }
+    http.QueueBursts();
 }
 
 LocalServer::Impl::~Impl() {

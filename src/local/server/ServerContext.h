@@ -34,6 +34,10 @@ public:
     /// After the last route: a body sent to a path that no route serves is read through the bound too, then
     /// answered 404.
     void AddFallbacks();
+    /// Once a port is bound: its queue of connections not yet taken holds as many as the system allows, so that a
+    /// burst (a game's requests at its start, slow clients holding workers) waits there instead of being refused at
+    /// the door and tried again by each client a second or more later.
+    void QueueBursts() const;
 
 private:
     HandlerWithContentReader Bounded(Handler handler) const;
@@ -41,6 +45,8 @@ private:
 
     size_t maxBodyBytes;
     int requestSeconds;
+    /// The socket the layer made last to listen on, whose queue QueueBursts widens.
+    socket_t listener = INVALID_SOCKET;
 };
 
 struct LocalServer::Impl {
