@@ -520,7 +520,8 @@ Canvas* Canvas::Above() const {
         keptParent.canvas = FindParentCanvas();
         keptParent.structure = now;
     }
-    return keptParent.canvas;
+    // One destroyed since counts as none, as a reference to it would.
+    return keptParent.canvas && !keptParent.canvas->Ended() ? keptParent.canvas : nullptr;
 }
 
 Canvas* Canvas::FindParentCanvas() const {
