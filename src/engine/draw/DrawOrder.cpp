@@ -37,7 +37,7 @@ Watch Read(Watch::Kind kind, const Component* component) {
     case Watch::Kind::CanvasRoot: {
         auto* canvas = static_cast<const Canvas*>(component);
         w.key = canvas->SortingKey();
-        w.camera = canvas->ViewCamera().TryGet();
+        w.camera = canvas->ViewCameraNow();
         break;
     }
     case Watch::Kind::NestedCanvas: w.a = static_cast<const Canvas*>(component)->overrideSorting; break;
@@ -60,14 +60,15 @@ Watch Read(Watch::Kind kind, const Component* component) {
 }
 
 /// Whether a watched component holds what the watch read, as `Read(w.kind, w.component) == w` answers: only the
-/// fields the kind reads are compared, without making a watch.
-bool Holds(const Watch& w) {
+/// fields the kind reads are compared, without making a watch. Inline: a collection after a change reads every watch
+/// of the pieces it keeps.
+[[gnu::always_inline]] inline bool Holds(const Watch& w) {
     switch (w.kind) {
     case Watch::Kind::RenderableKey: return static_cast<const Renderable*>(w.component)->SortingKey() == w.key;
     case Watch::Kind::SortingGroupKey: return static_cast<const SortingGroup*>(w.component)->SortingKey() == w.key;
     case Watch::Kind::CanvasRoot: {
         auto* canvas = static_cast<const Canvas*>(w.component);
-        return canvas->SortingKey() == w.key && canvas->ViewCamera().TryGet() == w.camera;
+        return canvas->SortingKey() == w.key && canvas->ViewCameraNow() == w.camera;
     }
     case Watch::Kind::NestedCanvas: return static_cast<const Canvas*>(w.component)->overrideSorting == w.a;
     case Watch::Kind::Group: {
@@ -131,6 +132,8 @@ public:
     /// entries and units of `was`) what the last one noted for the piece being walked, where it still stands.
     std::vector<DrawOrder::Branch>* branches = nullptr;
     DrawOrder::Previous* was = nullptr;
+    /// The last collection's entries, which stay in the order's own until it is laid out.
+    std::vector<DrawOrder::Entry>* lastEntries = nullptr;
     DrawOrder::Piece* oldPiece = nullptr;
     /// Where the walk of the piece stands among its last records of the canvases met on world objects.
     std::size_t oldCursor = 0;
@@ -191,7 +194,7 @@ public:
         auto oldFades = static_cast<int>(oldPiece->firstFade);
         std::size_t base = was->units[oldPiece->firstUnit + b.unit].first;
         for (std::size_t k = base + b.offset; k < base + b.offset + b.count; ++k) {
-            DrawOrder::Entry& e = u.entries.emplace_back(std::move(was->entries[k]));
+            DrawOrder::Entry& e = u.entries.emplace_back(std::move((*lastEntries)[k]));
             if (e.clip >= 0) e.clip = clipNow(e.clip - static_cast<int>(base));
             if (e.pushedBy >= 0) e.pushedBy = within(e.pushedBy - static_cast<int>(base));
             e.fade = fadeNow(e.fade < 0 ? -1 : e.fade - oldFades);
@@ -201,7 +204,7 @@ public:
         }
         std::size_t at = static_cast<std::size_t>(&b - oldPiece->branches.data());
         for (std::size_t i = at; i <= at + b.below; ++i) {
-            DrawOrder::Branch r = oldPiece->branches[i];
+            DrawOrder::Branch& r = branches->emplace_back(oldPiece->branches[i]);
             r.unit = unit - unitStart;
             r.offset = static_cast<std::size_t>(within(static_cast<int>(r.offset)));
             r.outerClip = clipNow(r.outerClip);
@@ -209,7 +212,6 @@ public:
             r.firstWatch = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(r.firstWatch) + watchShift);
             r.firstFade = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(r.firstFade) + fadeShift);
             r.view = view;
-            branches->push_back(r);
         }
         return true;
     }
@@ -255,12 +257,6 @@ public:
         return u;
     }
 
-    static bool HasCollider(const Object& o) {
-        for (auto& c : object_detail::ComponentsOf(o))
-            if (auto* collider = ComponentCast<Collider2D>(c.get()); collider && c->IsEnabled()) return true;
-        return false;
-    }
-
     /// The first component of type T, enabled or not, as GetComponent finds it, without making a reference: the
     /// collection asks every object for several types each frame.
     template <class T>
@@ -279,11 +275,12 @@ public:
 
     /// What a world object holds that its place in the order depends on, found in one pass over its components:
     /// the first canvas and the first sorting group (enabled or not, as First finds them), and whether an enabled
-    /// collider is among them. Every world object is asked each frame.
+    /// collider is among them (and any collider). Every world object is asked each frame.
     struct WorldParts {
         Canvas* canvas = nullptr;
         SortingGroup* group = nullptr;
         bool collider = false;
+        bool anyCollider = false;
     };
     static WorldParts PartsOf(const Object& o) {
         static const ComponentType* canvasType = FindComponentType(Canvas::ReflectName());
@@ -296,7 +293,10 @@ public:
             if (!registered) {
                 if (!parts.canvas) parts.canvas = ComponentCast<Canvas>(component);
                 if (!parts.group) parts.group = ComponentCast<SortingGroup>(component);
-                if (!parts.collider) parts.collider = ComponentCast<Collider2D>(component) && component->IsEnabled();
+                if (ComponentCast<Collider2D>(component)) {
+                    parts.anyCollider = true;
+                    parts.collider = parts.collider || component->IsEnabled();
+                }
                 continue;
             }
             // The component's type is asked once for the three questions, as ComponentCast would ask it for each.
@@ -304,7 +304,10 @@ public:
             const ComponentType& type = component->GetComponentType();
             if (!parts.canvas && type.Is(*canvasType)) parts.canvas = static_cast<Canvas*>(component);
             if (!parts.group && type.Is(*groupType)) parts.group = static_cast<SortingGroup*>(component);
-            if (!parts.collider) parts.collider = type.Is(*colliderType) && component->IsEnabled();
+            if (type.Is(*colliderType)) {
+                parts.anyCollider = true;
+                parts.collider = parts.collider || component->IsEnabled();
+            }
         }
         return parts;
     }
@@ -357,6 +360,7 @@ public:
                 e.key = r.SortingKey();
                 e.view = view;
                 e.takesHits = takesHits;
+                e.colliders = parts.anyCollider;
                 (groupUnit >= 0 ? units[static_cast<std::size_t>(groupUnit)] : NewUnit(e.key))
                     .entries.push_back(std::move(e));
             });
@@ -421,21 +425,26 @@ public:
     }
 
     void Walk(Object& o, std::size_t unit, int view, GroupState state, int clip, bool root, DrawOrder::Branch* old) {
-        // The first canvas and the first mask (enabled or not, as First finds them), and whether a group is among
-        // them, in one pass: every object on a canvas is asked each frame.
+        // The first canvas and the first mask (enabled or not, as First finds them), whether a group is among them
+        // and whether a collider is (and an enabled one), in one pass: every object on a canvas is asked each frame.
         Canvas* nested = nullptr;
         Mask* mask = nullptr;
-        bool groups = false;
+        bool groups = false, colliders = false, enabledCollider = false;
         static const ComponentType* canvasType = FindComponentType(Canvas::ReflectName());
         static const ComponentType* maskType = FindComponentType(Mask::ReflectName());
         static const ComponentType* groupType = FindComponentType(CanvasGroup::ReflectName());
-        bool registered = canvasType && maskType && groupType;
+        static const ComponentType* colliderType = FindComponentType(Collider2D::ReflectName());
+        bool registered = canvasType && maskType && groupType && colliderType;
         for (auto& c : object_detail::ComponentsOf(o)) {
             Component* component = c.get();
             if (!registered) {
                 if (!nested) nested = ComponentCast<Canvas>(component);
                 if (!mask) mask = ComponentCast<Mask>(component);
                 groups = groups || ComponentCast<CanvasGroup>(component);
+                if (ComponentCast<Collider2D>(component)) {
+                    colliders = true;
+                    enabledCollider = enabledCollider || component->IsEnabled();
+                }
                 continue;
             }
             if (!component || component->IsDestroyed()) continue;
@@ -443,6 +452,10 @@ public:
             if (!nested && type.Is(*canvasType)) nested = static_cast<Canvas*>(component);
             if (!mask && type.Is(*maskType)) mask = static_cast<Mask*>(component);
             groups = groups || type.Is(*groupType);
+            if (type.Is(*colliderType)) {
+                colliders = true;
+                enabledCollider = enabledCollider || component->IsEnabled();
+            }
         }
         if (!root && nested && nested->IsEnabled()) {
             Note(Watch::Kind::NestedCanvas, *nested);
@@ -471,7 +484,7 @@ public:
         ForEnabled<Renderable>(o, [&](Renderable& r) {
             auto* graphic = ComponentCast<Graphic>(&r);
             if (graphic && state.blocks) Note(Watch::Kind::TapTarget, *graphic);
-            bool takesHits = state.blocks && (graphic ? graphic->raycastTarget : HasCollider(o));
+            bool takesHits = state.blocks && (graphic ? graphic->raycastTarget : enabledCollider);
             bool shape = mask && !maskShape;
             if (shape) maskShape = Ref<Renderable>(&r);
             if (hitsOnly && !takesHits) return;
@@ -484,6 +497,7 @@ public:
             e.fade = state.fade;
             e.clip = clip;
             e.takesHits = takesHits;
+            e.colliders = colliders;
             if (shape) e.draws = mask->showMaskGraphic;
             units[unit].entries.push_back(std::move(e));
         });
@@ -604,15 +618,20 @@ const DrawOrder* DrawOrder::DrawnLastFrame() {
 void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     static Collector c;
     /// One unit in the order the walk makes them: made in this collection (`fresh`, in the collector), or kept
-    /// from the last (in the previous units), of piece `piece`.
+    /// from the last (in the previous units, its entries from `first` among the last ones), of piece `piece`, with
+    /// its count of entries.
     struct Made {
         render::SortKey key;
         std::size_t index = 0;
         std::size_t piece = 0;
         bool fresh = true;
+        std::size_t first = 0, count = 0;
     };
     static std::vector<Made> made;
     static std::vector<std::size_t> sorted;
+    /// Where each unit of `sorted` lands among the entries, and for a kept one that lands elsewhere than it lay,
+    /// where its entries wait meanwhile among the previous ones.
+    static std::vector<std::size_t> landing, aside;
     /// Where each of the last collection's units stands among this one's made units, or npos when it is not kept.
     static std::vector<std::size_t> keptAt;
     /// The kept units' places in the sort (below), in the order they were drawn, and those of the units made afresh.
@@ -632,13 +651,13 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     bool watchesRead = keep && order.watchesRead && order.collectedStructure == object_detail::Structure();
     order.watchesRead = false;
     Previous& was = order.previous;
-    std::swap(order.entries, was.entries);
+    // The last entries stay where they are: the units that land where they lay are kept there in place.
+    was.entries.clear();
     std::swap(order.views, was.views);
     std::swap(order.kept, static_cast<Kept&>(was));
     // The last collection's pieces stay where they are while the roots come as they came: each is kept there or
     // walked afresh into its place. Beside them are the pieces of the collection before, walked afresh since or gone.
     std::swap(order.kept.pieces, was.pieces);
-    order.entries.clear();
     order.kept.colliders.clear();
     // Those lend their storage to the pieces walked now (a few: most pieces are kept whole, and give theirs on).
     constexpr std::size_t spareAtMost = 16;
@@ -668,6 +687,7 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     c.fades = nullptr;
     c.branches = nullptr;
     c.was = keep ? &was : nullptr;
+    c.lastEntries = &order.entries;
     c.oldPiece = nullptr;
     c.faded = false;
     viewMap.assign(was.views.size(), -1);
@@ -746,7 +766,8 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
             if (piece.unitCount) made.resize(at + piece.unitCount);
             for (std::size_t u = firstUnit; u < firstUnit + piece.unitCount; ++u) {
                 keptAt[u] = at;
-                made[at++] = {was.units[u].key, u, index, false};
+                const KeptUnit& unit = was.units[u];
+                made[at++] = {unit.key, u, index, false, unit.first, unit.count};
             }
             return;
         }
@@ -795,7 +816,7 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
         fadesSoFar += piece.fades.size();
         fadeShift.push_back(static_cast<int>(piece.firstFade));
         for (std::size_t u = first; u < c.used; ++u)
-            made.push_back({c.units[u].key, u, index, true});
+            made.push_back({c.units[u].key, u, index, true, 0, c.units[u].entries.size()});
         piece.unitCount = made.size() - piece.firstUnit;
         if (inPlace) {
             std::swap(order.kept.pieces[placed++], beside);
@@ -825,7 +846,7 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     leavePlaces();
     if (hitsOnly)
         for (std::size_t u = 0; u < c.used; ++u)
-            made.push_back({c.units[u].key, u, 0, true});
+            made.push_back({c.units[u].key, u, 0, true, 0, c.units[u].entries.size()});
     // Units sort by key, then in the order the walk made them: a total order, so any sort gives the one sequence.
     // Each unit's place in it is one number, its layer, then its order, then its index among those made, so that two
     // places compare at once.
@@ -891,31 +912,51 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
     order.views.assign(c.views.begin(), c.views.end());
     order.mainCamera = c.MainCamera();
     if (!hitsOnly) order.kept.units.resize(made.size());
-    for (std::size_t i : sorted) {
+    // Where each unit lands, in the order drawn. A kept unit that lands where it lay in the last order stays there,
+    // only its fades, views and colliders brought up to date; the kept units that land elsewhere are first moved out
+    // of the way (into the previous entries), and then every other place is filled.
+    std::vector<Entry>& entries = order.entries;
+    landing.resize(sorted.size());
+    aside.resize(sorted.size());
+    std::size_t total = 0;
+    for (std::size_t at = 0; at < sorted.size(); ++at) {
+        const Made& m = made[sorted[at]];
+        landing[at] = total;
+        if (!m.fresh && m.first != total) {
+            aside[at] = was.entries.size();
+            auto from = entries.begin() + static_cast<std::ptrdiff_t>(m.first);
+            std::move(from, from + static_cast<std::ptrdiff_t>(m.count), std::back_inserter(was.entries));
+        }
+        total += m.count;
+    }
+    entries.resize(total);
+    for (std::size_t at = 0; at < sorted.size(); ++at) {
+        std::size_t i = sorted[at];
         const Made& m = made[i];
-        std::size_t base = order.entries.size();
+        std::size_t base = landing[at];
+        Entry* to = entries.data() + base;
         if (!m.fresh) {
-            // Kept entries move, their indices into the order shifted to where they land.
-            const KeptUnit& keptUnit = was.units[m.index];
-            auto shift = static_cast<int>(base) - static_cast<int>(keptUnit.first);
+            // Those that land where they lay stay there; the others move, their indices shifted to where they land.
+            bool stays = m.first == base;
+            auto shift = static_cast<int>(base) - static_cast<int>(m.first);
             int fades = fadeShift[m.piece];
-            // Read once: the entries written do not change them.
-            std::size_t count = keptUnit.count;
-            Entry* from = was.entries.data() + keptUnit.first;
-            for (Entry* k = from; k != from + count; ++k) {
-                Entry& e = order.entries.emplace_back(std::move(*k));
-                if (e.clip >= 0) e.clip += shift;
-                if (e.pushedBy >= 0) e.pushedBy += shift;
-                if (e.fade >= 0) e.fade += fades;
-                e.view = viewMap[static_cast<std::size_t>(e.view)];
-                if (e.firstCollider >= 0) {
-                    auto first = static_cast<std::size_t>(e.firstCollider);
-                    e.firstCollider = static_cast<int>(order.kept.colliders.size());
-                    for (std::size_t j = first; j < first + static_cast<std::size_t>(e.colliderCount); ++j)
+            std::size_t from = stays ? 0 : aside[at];
+            for (Entry* e = to; e != to + m.count; ++e) {
+                if (!stays) {
+                    *e = std::move(was.entries[from++]);
+                    if (e->clip >= 0) e->clip += shift;
+                    if (e->pushedBy >= 0) e->pushedBy += shift;
+                }
+                if (e->fade >= 0) e->fade += fades;
+                e->view = viewMap[static_cast<std::size_t>(e->view)];
+                if (e->firstCollider >= 0) {
+                    auto first = static_cast<std::size_t>(e->firstCollider);
+                    e->firstCollider = static_cast<int>(order.kept.colliders.size());
+                    for (std::size_t j = first; j < first + static_cast<std::size_t>(e->colliderCount); ++j)
                         order.kept.colliders.push_back(was.colliders[j]);
                 }
             }
-            order.kept.units[i] = {m.key, base, count};
+            order.kept.units[i] = {m.key, base, m.count};
             continue;
         }
         Unit& unit = c.units[m.index];
@@ -929,19 +970,20 @@ void DrawOrder::Collect(DrawOrder& order, bool hitsOnly) {
         }
         // The unit's entries are cleared before the next build: they move rather than copy.
         for (auto& e : unit.entries) {
-            Entry& moved = order.entries.emplace_back(std::move(e));
+            Entry& moved = *to++ = std::move(e);
             if (moved.clip >= 0) moved.clip += static_cast<int>(base);
             if (moved.pushedBy >= 0) moved.pushedBy += static_cast<int>(base);
             if (moved.fade >= 0) moved.fade += fadeShift[m.piece];
             // A kept order answers the hover's hit test frame after frame: the colliders it asks are found once.
             if (hitsOnly || !moved.takesHits || !moved.object) continue;
             moved.firstCollider = static_cast<int>(order.kept.colliders.size());
-            for (auto& component : object_detail::ComponentsOf(*moved.object))
-                if (auto* collider = ComponentCast<Collider2D>(component.get()))
-                    order.kept.colliders.push_back(collider);
+            if (moved.colliders)
+                for (auto& component : object_detail::ComponentsOf(*moved.object))
+                    if (auto* collider = ComponentCast<Collider2D>(component.get()))
+                        order.kept.colliders.push_back(collider);
             moved.colliderCount = static_cast<int>(order.kept.colliders.size()) - moved.firstCollider;
         }
-        if (!hitsOnly) order.kept.units[i] = {m.key, base, order.entries.size() - base};
+        if (!hitsOnly) order.kept.units[i] = {m.key, base, unit.entries.size()};
     }
     was.entries.clear();
     order.watched.clear();

@@ -36,6 +36,9 @@ public:
         /// gone (either changes the hierarchy's structure). -1: not noted, they are looked up.
         int firstCollider = -1;
         int colliderCount = 0;
+        /// Whether the walk met a collider among the object's components, enabled or not: only then does a full
+        /// build look through them for its colliders.
+        bool colliders = true;
     };
     struct View {
         bool pixels = true; ///< World units are screen pixels (overlay canvases).
@@ -172,7 +175,9 @@ public:
         /// The units' indices (into `units`) in the order they are drawn.
         std::vector<std::size_t> unitsDrawn;
     };
-    /// The last collection's, while the next one takes what it can of them.
+    /// The last collection's, while the next one takes what it can of them. Its entries stay in the order's own,
+    /// where the kept units that land where they lay stay as they are: `entries` holds those of the kept units that
+    /// land elsewhere, moved out of the way while the order is laid out.
     struct Previous : Kept {
         std::vector<Entry> entries;
         std::vector<View> views;

@@ -508,6 +508,11 @@ Placement& ThePlacement() {
 } // namespace
 
 Ref<Canvas> Canvas::ParentCanvas() const {
+    Canvas* above = Above();
+    return above ? Ref<Canvas>(above) : Ref<Canvas>{};
+}
+
+Canvas* Canvas::Above() const {
     // Asked up the whole chain for each nested canvas's placement and sort key, every frame: found again only when
     // the hierarchy has changed since.
     const std::uint64_t now = object_detail::Structure();
@@ -515,7 +520,8 @@ Ref<Canvas> Canvas::ParentCanvas() const {
         keptParent.canvas = FindParentCanvas();
         keptParent.structure = now;
     }
-    return keptParent.canvas ? Ref<Canvas>(keptParent.canvas) : Ref<Canvas>{};
+    // One destroyed since counts as none, as a reference to it would.
+    return keptParent.canvas && !keptParent.canvas->Ended() ? keptParent.canvas : nullptr;
 }
 
 Canvas* Canvas::FindParentCanvas() const {
@@ -539,7 +545,7 @@ Ref<Canvas> Canvas::RootCanvas() const {
 
 render::SortKey Canvas::SortingKey() const {
     if (!overrideSorting)
-        if (auto parent = ParentCanvas()) return parent->SortingKey();
+        if (const Canvas* parent = Above()) return parent->SortingKey();
     return render::SortKey::Named(sortingLayerName, sortingOrder);
 }
 
@@ -554,6 +560,15 @@ Ref<Camera> Canvas::ViewCamera() const {
     Ref<Canvas> root = RootCanvas();
     if (root->renderMode == RenderMode::ScreenSpaceOverlay) return {};
     return root->worldCamera ? root->worldCamera : Camera::Main();
+}
+
+const Camera* Canvas::ViewCameraNow() const {
+    const Canvas* root = this;
+    while (const Canvas* above = root->Above())
+        root = above;
+    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (const Camera* own = root->worldCamera.TryGet()) return own;
+    return Camera::Main().TryGet();
 }
 
 Vec2 Canvas::ScreenToWorld(Vec2 screen) const {

@@ -39,6 +39,9 @@ public:
     float ScaleFactor() const;
     /// The camera whose view this canvas is drawn in; empty for an overlay canvas.
     Ref<Camera> ViewCamera() const;
+    /// The same without making a reference to each canvas on the way up (the draw order reads it for every root
+    /// canvas it keeps, each frame); null for an overlay canvas.
+    const Camera* ViewCameraNow() const;
     /// Screen points to the canvas's world space and back (world space is pixels for an overlay).
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
@@ -52,6 +55,8 @@ public:
 private:
     void PlaceRoot();
     Canvas* FindParentCanvas() const;
+    /// The canvas above, as ParentCanvas answers, without making a reference.
+    Canvas* Above() const;
 
     /// The canvas above, as last found, kept while the hierarchy stands: it changes only with the structure count
     /// (a parent moved, a canvas above made, enabled, disabled or destroyed). A copy starts without it.

@@ -299,6 +299,26 @@ TEST_F(PointerTest, AKeptOrderAnswersByTheCollidersAsTheyAreNow) {
         }
 }
 
+/// A full order notes each hit-taking entry's colliders as it collects, and answers hit tests by them: the collider's
+/// shape decides, not the drawing's, for a world object, an image on a canvas and one whose collider is off.
+TEST_F(PointerTest, AFullOrderAnswersByTheCollidersItNoted) {
+    auto [camera, canvas, decor, station, stationSprite] = MakeWorldAndCanvas();
+    // The station's sprite has no picture, so only its collider, around the screen's centre, takes the tap.
+    auto boxed = Panel(canvas, "Boxed", {0, 0.5f}, {0, 0.5f}, {300, 0}, {400, 400});
+    boxed->AddComponent<BoxCollider2D>()->size = {2, 2};
+    auto off = Panel(canvas, "Off", {1, 0.5f}, {1, 0.5f}, {-300, 0}, {400, 400});
+    off->AddComponent<BoxCollider2D>()->SetEnabled(false);
+    DrawOrder full, hits;
+    DrawOrder::Build(full);
+    DrawOrder::BuildForHits(hits);
+    for (float x : {960.f, 300.f, 450.f, 1620.f, 1500.f})
+        EXPECT_EQ(full.HitTop({x, 540}).object, hits.HitTop({x, 540}).object) << x;
+    EXPECT_EQ(full.HitTop({960, 540}).object, station);
+    EXPECT_EQ(full.HitTop({300, 540}).object, boxed);
+    EXPECT_FALSE(full.HitTop({450, 540}).object);
+    EXPECT_EQ(full.HitTop({1500, 540}).object, off);
+}
+
 TEST_F(PointerTest, AMouseAtRestHearsEnterAndExitAsThingsMoveUnderIt) {
     auto canvas = MakeCanvas(1920, 1080);
     auto a = Panel(canvas, "A", {0, 0}, {0, 0}, {100, 100}, {100, 100});

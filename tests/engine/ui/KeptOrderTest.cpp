@@ -61,7 +61,7 @@ protected:
         fade->AddComponent<CanvasGroup>()->alpha = 0.5f;
         for (const char* name : {"First", "Second", "Third"})
             Box(Box(fade, name), "Inner");
-        Box(Box(fade, "Deep"), "Deeper")->AddComponent<BoxCollider2D>();
+        Box(Box(fade, "Deep"), "Deeper")->AddComponent<BoxCollider2D>()->offset = {3, 2};
         auto list = Box(window, "List");
         list->AddComponent<Mask>()->inverted = true;
         for (const char* name : {"Row1", "Row2", "Row3"})
@@ -76,7 +76,7 @@ protected:
         Box(Box(other, "Far"), "Farther");
         auto world = Keep(Root("World"));
         Sprite(world, "Floor", 0);
-        Sprite(Sprite(world, "Table", 3), "Cup", 1)->AddComponent<BoxCollider2D>();
+        Sprite(Sprite(world, "Table", 3), "Cup", 1)->AddComponent<BoxCollider2D>()->offset = {-3, 2};
         auto stack = Keep(Root("Stack"));
         stack->AddComponent<SortingGroup>()->sortingOrder = 1;
         Sprite(stack, "Plate", 2);
@@ -89,7 +89,9 @@ protected:
             auto at = Keep(Object::Create("Seat", room));
             for (int guest = 0; guest < 3; ++guest) {
                 auto body = Sprite(at, "Guest", guest);
-                Sprite(Sprite(body, "Bubble", 3), "Dish", 4)->AddComponent<BoxCollider2D>();
+                // Each collider in a place of its own, so that a hit test by another's tells.
+                Sprite(Sprite(body, "Bubble", 3), "Dish", 4)->AddComponent<BoxCollider2D>()->offset = {
+                    static_cast<float>(seat * 3 + guest) * 1.5f, -2};
             }
         }
         Room(room);
@@ -214,6 +216,18 @@ protected:
             if (kept.views[i].pixels != fresh.views[i].pixels || kept.views[i].camera != fresh.views[i].camera)
                 return testing::AssertionFailure() << "view " << i << " differs";
         if (kept.mainCamera != fresh.mainCamera) return testing::AssertionFailure() << "main camera differs";
+        // At each collider's centre the hit tests answer alike: each entry's noted colliders are its object's own.
+        for (const auto& e : fresh.entries) {
+            auto box = e.takesHits && e.object ? e.object->GetComponent<BoxCollider2D>() : Ref<BoxCollider2D>();
+            if (!box) continue;
+            Vec2 at = fresh.views[static_cast<std::size_t>(e.view)].ToScreen(
+                e.object->transform().LocalToWorld().Apply(box->offset));
+            auto a = kept.HitAll(at), b = fresh.HitAll(at);
+            bool same = a.size() == b.size();
+            for (std::size_t i = 0; same && i < a.size(); ++i)
+                same = a[i].object == b[i].object;
+            if (!same) return testing::AssertionFailure() << "hits at " << e.object->Name() << "'s collider differ";
+        }
         return testing::AssertionSuccess();
     }
 
