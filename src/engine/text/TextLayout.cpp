@@ -131,15 +131,52 @@ public:
         : text(text), fonts(fonts), options(options), shaped(shaped), paragraphs(paragraphs), breaks(breaks) {}
 
     TextLayout Place(float size) const {
+        TextLayout layout = Break(size);
+        Align(layout);
+        return layout;
+    }
+
+    /// The lines at that size, their glyphs placed from the line's start and its baseline, each line's height in its
+    /// baseline: all that the rectangle's width and the wrapping decide.
+    TextLayout Break(float size) const {
         TextLayout layout;
         layout.fontSize = size;
+        // Every glyph is placed once, on one of the lines: room for all of them at once, not grown line by line.
+        layout.glyphs.reserve(shaped.size());
+        layout.lines.reserve(paragraphs.size());
         widths.resize(shaped.size());
         for (std::size_t i = 0; i < shaped.size(); ++i)
             widths[i] = Advance(shaped[i], size);
         for (const Paragraph& p : paragraphs)
             BreakParagraph(p, size, layout);
-        Align(layout);
         return layout;
+    }
+
+    /// Places broken lines in the rectangle by the alignment.
+    void Align(TextLayout& layout) const {
+        const render::Rect& r = options.rect;
+        float height = 0, widest = 0;
+        for (const TextLine& line : layout.lines)
+            height += line.baseline, widest = std::max(widest, line.width);
+        layout.extent = {widest, height};
+        layout.fits = height <= r.height + 1e-3f && widest <= r.width + 1e-3f;
+        float top = r.Top();
+        if (options.vertical == VerticalAlign::Middle) top -= (r.height - height) / 2;
+        if (options.vertical == VerticalAlign::Bottom) top -= r.height - height;
+        for (TextLine& line : layout.lines) {
+            float advance = line.baseline;
+            float extra = (advance - line.ascent - line.descent) / 2;
+            line.baseline = top - extra - line.ascent;
+            top -= advance;
+            float set = line.width - line.blankStart - line.blankEnd;
+            line.left = options.horizontal == HorizontalAlign::Left     ? r.x
+                        : options.horizontal == HorizontalAlign::Center ? r.x + (r.width - set) / 2 - line.blankStart
+                                                                        : r.Right() - line.width + line.blankEnd;
+            for (int i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
+                PlacedGlyph& g = layout.glyphs[static_cast<std::size_t>(i)];
+                g.pen = {g.pen.x + line.left, g.pen.y + line.baseline};
+            }
+        }
     }
 
 private:
@@ -270,32 +307,6 @@ private:
         if (ink(last - 1, left, right)) line.blankEnd = std::clamp(widths[last - 1] - right, 0.0f, widths[last - 1]);
     }
 
-    void Align(TextLayout& layout) const {
-        const render::Rect& r = options.rect;
-        float height = 0, widest = 0;
-        for (const TextLine& line : layout.lines)
-            height += line.baseline, widest = std::max(widest, line.width);
-        layout.extent = {widest, height};
-        layout.fits = height <= r.height + 1e-3f && widest <= r.width + 1e-3f;
-        float top = r.Top();
-        if (options.vertical == VerticalAlign::Middle) top -= (r.height - height) / 2;
-        if (options.vertical == VerticalAlign::Bottom) top -= r.height - height;
-        for (TextLine& line : layout.lines) {
-            float advance = line.baseline;
-            float extra = (advance - line.ascent - line.descent) / 2;
-            line.baseline = top - extra - line.ascent;
-            top -= advance;
-            float set = line.width - line.blankStart - line.blankEnd;
-            line.left = options.horizontal == HorizontalAlign::Left     ? r.x
-                        : options.horizontal == HorizontalAlign::Center ? r.x + (r.width - set) / 2 - line.blankStart
-                                                                        : r.Right() - line.width + line.blankEnd;
-            for (int i = line.firstGlyph; i < line.firstGlyph + line.glyphCount; ++i) {
-                PlacedGlyph& g = layout.glyphs[static_cast<std::size_t>(i)];
-                g.pen = {g.pen.x + line.left, g.pen.y + line.baseline};
-            }
-        }
-    }
-
     const RichText& text;
     const FontSet& fonts;
     const LayoutOptions& options;
@@ -349,6 +360,19 @@ void CollectSpans(TextLayout& layout, const FontSet& fonts, std::vector<GlyphSpa
 
 namespace {
 
+/// What a placed layout's glyphs make: its underlines and links, and what it keeps of the text.
+void Finish(TextLayout& layout, const RichText& text, const FontSet& fonts) {
+    CollectSpans(
+        layout, fonts, layout.underlines,
+        [&](const PlacedGlyph& g) { return text.styles[static_cast<std::size_t>(g.style)].underline ? 1 : -1; }, true);
+    CollectSpans(
+        layout, fonts, layout.links,
+        [&](const PlacedGlyph& g) { return text.styles[static_cast<std::size_t>(g.style)].link; }, false);
+    layout.styles = text.styles;
+    layout.linkIds = text.links;
+    layout.characterCount = static_cast<int>(text.text.size());
+}
+
 TextLayout Lay(const RichText& text, const FontSet& fonts, const LayoutOptions& options,
                const std::vector<Shaped>& shaped, const std::vector<Paragraph>& paragraphs,
                const std::vector<bool>& breaks) {
@@ -373,15 +397,7 @@ TextLayout Lay(const RichText& text, const FontSet& fonts, const LayoutOptions& 
             layout = std::move(best);
         }
     }
-    CollectSpans(
-        layout, fonts, layout.underlines,
-        [&](const PlacedGlyph& g) { return text.styles[static_cast<std::size_t>(g.style)].underline ? 1 : -1; }, true);
-    CollectSpans(
-        layout, fonts, layout.links,
-        [&](const PlacedGlyph& g) { return text.styles[static_cast<std::size_t>(g.style)].link; }, false);
-    layout.styles = text.styles;
-    layout.linkIds = text.links;
-    layout.characterCount = static_cast<int>(text.text.size());
+    Finish(layout, text, fonts);
     return layout;
 }
 
@@ -423,6 +439,33 @@ TextLayout TextLayout::Build(const RichText& text, const FontSet& fonts, const L
 TextLayout TextLayout::Build(const ShapedText& text, const LayoutOptions& options) {
     const ShapedText::Parts& p = *text.parts;
     return Lay(p.text, *p.fonts, options, p.shaped, p.paragraphs, p.breaks);
+}
+
+TextLayout TextLayout::Build(const std::shared_ptr<const ShapedText>& text, const LayoutOptions& options,
+                             BrokenLines& keep) {
+    if (options.autoSize) return Build(*text, options);
+    const ShapedText::Parts& p = *text->parts;
+    Placer placer(p.text, *p.fonts, options, p.shaped, p.paragraphs, p.breaks);
+    TextLayout layout = placer.Break(options.fontSize);
+    keep = {text, options.rect.width, options.fontSize, options.lineSpacing, options.wrap, layout};
+    placer.Align(layout);
+    Finish(layout, p.text, *p.fonts);
+    return layout;
+}
+
+TextLayout TextLayout::BuildFrom(const std::shared_ptr<const ShapedText>& text, const LayoutOptions& options,
+                                 BrokenLines& kept) {
+    bool same = kept.lines && kept.text == text && kept.width == options.rect.width &&
+                kept.fontSize == options.fontSize && kept.lineSpacing == options.lineSpacing &&
+                kept.wrap == options.wrap && !options.autoSize;
+    if (!same) return Build(*text, options);
+    TextLayout layout = std::move(*kept.lines);
+    kept = {};
+    const ShapedText::Parts& p = *text->parts;
+    Placer placer(p.text, *p.fonts, options, p.shaped, p.paragraphs, p.breaks);
+    placer.Align(layout);
+    Finish(layout, p.text, *p.fonts);
+    return layout;
 }
 
 std::optional<std::string> TextLayout::LinkAt(render::Vec2 point) const {

@@ -73,12 +73,22 @@ private:
     std::unique_ptr<Parts> parts;
 };
 
+struct BrokenLines;
+
 class TextLayout {
 public:
     /// The fonts must outlive the layout.
     static TextLayout Build(const RichText& text, const FontSet& fonts, const LayoutOptions& options);
     /// The same for a text shaped already: the same layout as from the text itself.
     static TextLayout Build(const ShapedText& text, const LayoutOptions& options);
+    /// The same, its lines as broken before they are placed kept in `keep` too (without auto-size, which tries
+    /// several sizes, `keep` is left as it is).
+    static TextLayout Build(const std::shared_ptr<const ShapedText>& text, const LayoutOptions& options,
+                            BrokenLines& keep);
+    /// The same layout as `Build` makes, with the lines taken out of `kept` where they were broken for this text at
+    /// the same width, font size, line spacing and wrapping (`kept` is then empty): only their placing is left.
+    static TextLayout BuildFrom(const std::shared_ptr<const ShapedText>& text, const LayoutOptions& options,
+                                BrokenLines& kept);
 
     /// The id of the link under a point in local units, if any.
     std::optional<std::string> LinkAt(render::Vec2 point) const;
@@ -93,6 +103,16 @@ public:
     render::Vec2 extent;    ///< Width of the widest line and the height of all lines.
     bool fits = true;       ///< False when the text overflows the rect.
     int characterCount = 0; ///< For typed reveal.
+};
+
+/// A text's lines as broken at one width and font size, before they are placed in a rectangle: what a layout's
+/// height and alignment leave alone. A text laid out for its height at a width and then in a rectangle of that width
+/// is broken into lines once for both.
+struct BrokenLines {
+    std::shared_ptr<const ShapedText> text;
+    float width = 0, fontSize = 0, lineSpacing = 0;
+    bool wrap = false;
+    std::optional<TextLayout> lines;
 };
 
 } // namespace text

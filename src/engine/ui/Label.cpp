@@ -39,6 +39,9 @@ struct Label::Cache {
     /// taken from the display's texts shaped lately.
     std::string shapedText;
     std::shared_ptr<const text::ShapedText> shaped;
+    /// The lines of the last preferred height at a width, which the rectangle of that width then lays out without
+    /// breaking them again (they are taken then).
+    text::BrokenLines fittedLines;
     /// The glyph quads of the last drawing.
     text::TextMesh mesh;
     /// Surface pixels per unit at the last drawing, and at the last drawing that kept it (or that glyphs were
@@ -102,7 +105,13 @@ const text::TextLayout* Label::LayoutFor(float width, float height, bool wrappin
         kept.shaped = display->Shapes().Shape(text, *fonts);
         kept.shapedText = text;
     }
-    e.layout = text::TextLayout::Build(*kept.shaped, OptionsFor(width, height, wrapping));
+    auto options = OptionsFor(width, height, wrapping);
+    if (fitting)
+        e.layout = text::TextLayout::Build(kept.shaped, options, kept.fittedLines);
+    else if (!measuring)
+        e.layout = text::TextLayout::BuildFrom(kept.shaped, options, kept.fittedLines);
+    else
+        e.layout = text::TextLayout::Build(*kept.shaped, options);
     return &*e.layout;
 }
 

@@ -14,6 +14,11 @@ float Axis(Vec2 v, int axis) {
 void SetAxis(Vec2& v, int axis, float value) {
     (axis == 0 ? v.x : v.y) = value;
 }
+bool HasRect(const Object& o) {
+    for (auto& c : object_detail::ComponentsOf(o))
+        if (object_detail::FindAs<RectTransform>(c.get())) return true;
+    return false;
+}
 } // namespace
 
 Rect RectTransform::ParentRect() const {
@@ -93,8 +98,8 @@ void RectTransform::Apply(const Rect* parentRect, const Canvas* canvas) {
         return;
     }
     if (!parentRect) {
-        auto parentObject = object().Parent();
-        if (!parentObject || !parentObject->GetComponent<RectTransform>()) {
+        const Object* parentObject = ObjectAccess::LiveParent(object());
+        if (!parentObject || !HasRect(*parentObject)) {
             // A root rectangle stands where its transform puts it.
             applied = position.XY();
             hasApplied = true;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <hb.h>
 
+#include <bit>
+#include <cstdint>
+#include <memory>
 #include <set>
 
 namespace text {
@@ -253,6 +256,86 @@ TEST_F(TextLayoutTest, UnderlinesSpanTheirGlyphs) {
     EXPECT_EQ(span.glyphCount, 2);
     EXPECT_LT(span.box.Top(), layout.lines[0].baseline + 0.01f);
     EXPECT_NEAR(span.box.width, layout.glyphs[2].advance + layout.glyphs[3].advance, 0.01f);
+}
+
+/// Whether two layouts are the same to the bit: every glyph, line, span and size.
+void ExpectSame(const TextLayout& a, const TextLayout& b) {
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    ASSERT_EQ(a.glyphs.size(), b.glyphs.size());
+    for (std::size_t i = 0; i < a.glyphs.size(); ++i) {
+        const PlacedGlyph &x = a.glyphs[i], &y = b.glyphs[i];
+        EXPECT_TRUE(x.face == y.face && x.glyph == y.glyph && bits(x.size) == bits(y.size) &&
+                    bits(x.pen.x) == bits(y.pen.x) && bits(x.pen.y) == bits(y.pen.y) &&
+                    bits(x.advance) == bits(y.advance) && x.character == y.character && x.style == y.style)
+            << "glyph " << i;
+    }
+    ASSERT_EQ(a.lines.size(), b.lines.size());
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+        const TextLine &x = a.lines[i], &y = b.lines[i];
+        EXPECT_TRUE(bits(x.baseline) == bits(y.baseline) && bits(x.ascent) == bits(y.ascent) &&
+                    bits(x.descent) == bits(y.descent) && bits(x.left) == bits(y.left) &&
+                    bits(x.width) == bits(y.width) && bits(x.blankStart) == bits(y.blankStart) &&
+                    bits(x.blankEnd) == bits(y.blankEnd) && x.firstGlyph == y.firstGlyph &&
+                    x.glyphCount == y.glyphCount)
+            << "line " << i;
+    }
+    for (auto spans : {std::pair{&a.underlines, &b.underlines}, std::pair{&a.links, &b.links}}) {
+        ASSERT_EQ(spans.first->size(), spans.second->size());
+        for (std::size_t i = 0; i < spans.first->size(); ++i) {
+            const GlyphSpan &x = (*spans.first)[i], &y = (*spans.second)[i];
+            EXPECT_TRUE(bits(x.box.x) == bits(y.box.x) && bits(x.box.y) == bits(y.box.y) &&
+                        bits(x.box.width) == bits(y.box.width) && bits(x.box.height) == bits(y.box.height) &&
+                        x.firstGlyph == y.firstGlyph && x.glyphCount == y.glyphCount && x.link == y.link)
+                << "span " << i;
+        }
+    }
+    EXPECT_EQ(bits(a.fontSize), bits(b.fontSize));
+    EXPECT_EQ(bits(a.extent.x), bits(b.extent.x));
+    EXPECT_EQ(bits(a.extent.y), bits(b.extent.y));
+    EXPECT_EQ(a.fits, b.fits);
+    EXPECT_EQ(a.linkIds, b.linkIds);
+    EXPECT_EQ(a.characterCount, b.characterCount);
+}
+
+// A label lays its text out for its height at a width, then in its rectangle of that width: the second takes the
+// lines the first broke, and must come out as a layout made afresh would, whatever the rectangle's height and the
+// alignment. Lines broken at another width, size, spacing or wrapping are not taken, nor by an auto-sized layout.
+TEST_F(TextLayoutTest, LinesBrokenForOneLayoutMakeTheSameLayoutInAnotherRectangleOfThatWidth) {
+    for (const char* markup :
+         {"A guest who waited long enough for <u>this</u> dish", "一行目\nもう一つの長い行がここに続きます",
+          R"(Go to <link="shop">the shop</link>, <size=150%>now</size>!)"}) {
+        SCOPED_TRACE(markup);
+        auto shaped = std::make_shared<const ShapedText>(RichText::Parse(markup), *fonts);
+        LayoutOptions fitted = Box(180, 1e6f, 24);
+        LayoutOptions placed = Box(180, 130, 24);
+        placed.horizontal = HorizontalAlign::Center;
+        placed.vertical = VerticalAlign::Middle;
+        LayoutOptions otherWidth = placed, otherSize = placed, otherSpacing = placed, unwrapped = placed,
+                      autoSized = placed;
+        otherWidth.rect.width = 240;
+        otherSize.fontSize = 20;
+        otherSpacing.lineSpacing = 1.2f;
+        unwrapped.wrap = false;
+        autoSized.autoSize = true;
+        autoSized.minSize = 12;
+        autoSized.maxSize = 48;
+        for (const LayoutOptions& options : {placed, otherWidth, otherSize, otherSpacing, unwrapped, autoSized}) {
+            BrokenLines lines;
+            ExpectSame(TextLayout::Build(shaped, fitted, lines), TextLayout::Build(*shaped, fitted));
+            ExpectSame(TextLayout::BuildFrom(shaped, options, lines), TextLayout::Build(*shaped, options));
+        }
+        // Lines of another text of the same width are not taken either, nor lines already taken.
+        auto other = std::make_shared<const ShapedText>(RichText::Parse("Short"), *fonts);
+        BrokenLines lines;
+        TextLayout::Build(other, fitted, lines);
+        ExpectSame(TextLayout::BuildFrom(shaped, placed, lines), TextLayout::Build(*shaped, placed));
+        TextLayout::Build(shaped, fitted, lines);
+        TextLayout::BuildFrom(shaped, placed, lines);
+        EXPECT_FALSE(lines.lines);
+        LayoutOptions lower = placed;
+        lower.vertical = VerticalAlign::Bottom;
+        ExpectSame(TextLayout::BuildFrom(shaped, lower, lines), TextLayout::Build(*shaped, lower));
+    }
 }
 
 } // namespace

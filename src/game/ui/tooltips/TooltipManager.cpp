@@ -68,19 +68,32 @@ Ref<Object> TooltipManager::GetTooltipPrefab(TooltipType type) const {
 }
 
 Ref<Object> TooltipManager::GetTooltipGameObject(TooltipType type, bool isUnderUI) {
+    return TakeTooltipGameObject(type, isUnderUI, {});
+}
+
+Ref<Object> TooltipManager::TakeTooltipGameObject(TooltipType type, bool isUnderUI, const Ref<Object>& shownUnder) {
     auto parentRect = ParentFor(isUnderUI);
     auto parent = parentRect ? parentRect->ObjectRef() : ObjectRef();
     for (const auto& pooled : tooltips) {
         if (!pooled || pooled->ActiveInHierarchy()) continue;
         auto controller = pooled->GetComponent<TooltipController>();
         if (!controller || controller->tooltipType != type) continue;
+        if (shownUnder && pooled->Parent().SameAs(shownUnder)) {
+            // Back where its last showing left it: it stays there, last among its siblings as a move would put it,
+            // rather than going to the canvas and back with every rectangle in it told of both moves.
+            pooled->SetAsLastSibling();
+            pooled->SetActive(true);
+            return pooled;
+        }
         pooled->SetParent(parent, false);
         pooled->SetActive(true);
+        if (shownUnder) pooled->SetParent(shownUnder, false);
         return pooled;
     }
     auto made = Instantiate(GetTooltipPrefab(type), Vec3{}, 0, parent);
     made->SetActive(true);
     tooltips.Add(made);
+    if (shownUnder) made->SetParent(shownUnder, false);
     return made;
 }
 
@@ -117,9 +130,11 @@ Vec3 TooltipManager::TakeShowScale() {
 
 void TooltipManager::ShowTooltip(const TooltipArgs& args) {
     EnsureMainCamera();
-    auto object = GetTooltipGameObject(args.type, args.isUnderUI);
+    // Shown on the tutorial canvas, over everything.
+    auto object = TakeTooltipGameObject(args.type, args.isUnderUI,
+                                        TooltipTutorialCanvasUIRectTrans ? TooltipTutorialCanvasUIRectTrans->ObjectRef()
+                                                                         : Ref<Object>{});
     object->transform().localScale = TakeShowScale();
-    if (TooltipTutorialCanvasUIRectTrans) object->SetParent(TooltipTutorialCanvasUIRectTrans->ObjectRef(), false);
     auto controller = object->GetComponent<TooltipController>();
     controller->Init(args);
     if (args.ifCloseOnOtherOpen) TooltipOpened(controller);

@@ -114,6 +114,9 @@ private:
     void EnsureMainCamera();
     Vec2 ScreenToCanvas(Vec2 screen);
     Ref<RectTransform> ParentFor(bool isUnderUI) const;
+    /// An idle pooled object of that kind (a new one when none is idle), shown. With `shownUnder`, it ends under that
+    /// parent; one already there stays, as the last of its siblings.
+    Ref<Object> TakeTooltipGameObject(TooltipType type, bool isUnderUI, const Ref<Object>& shownUnder);
 
     Ref<Camera> _mainCamera;
     /// The showings asked for later in the frame `_laterFrame`, shared with the piece of work that runs them.

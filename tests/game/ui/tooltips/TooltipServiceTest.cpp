@@ -185,6 +185,22 @@ TEST_F(TooltipServiceTest, TheSizeGivenToOneTooltipIsForThatShowingAlone) {
     EXPECT_TRUE(later->ObjectRef()->Parent().SameAs(manager->TooltipTutorialCanvasUIRectTrans->ObjectRef()));
 }
 
+// A pooled bubble stays on the canvas it was last shown on; shown again, it still comes over the bubbles shown since.
+TEST_F(TooltipServiceTest, ABubbleShownAgainComesOverTheOnesStillShown) {
+    auto first = Show(Args(TooltipType::Bark));
+    auto second = Show(Args(TooltipType::Bark));
+    first->ForcedClose();
+    Frames(3);
+    ASSERT_FALSE(Live(first));
+    manager->ShowTooltip(Args(TooltipType::Bark));
+    ASSERT_TRUE(Live(first)) << "the idle bubble is taken again";
+    EXPECT_EQ(manager->tooltips.size(), 2u);
+    auto canvas = manager->TooltipTutorialCanvasUIRectTrans->ObjectRef();
+    EXPECT_TRUE(first->ObjectRef()->Parent().SameAs(canvas));
+    EXPECT_TRUE(second->ObjectRef()->Parent().SameAs(canvas));
+    EXPECT_EQ(first->ObjectRef()->SiblingIndex(), canvas->ChildCount() - 1) << "drawn over the one still shown";
+}
+
 TEST_F(TooltipServiceTest, TheBubbleHangsOnTheSideOfItsDirection) {
     auto args = Args(TooltipType::UI);
     args.direction = Direction(DirectionEnum::BottomLeft);
