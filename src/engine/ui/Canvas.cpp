@@ -171,14 +171,25 @@ struct Placement {
     /// Takes the last visit's entry `from` and those below it, placed in entry `parent`, with what was worked out for
     /// them.
     void Take(std::size_t from, int parent) {
-        auto shift = static_cast<int>(placed.size()) - static_cast<int>(from);
-        for (std::size_t i = from; i <= from + previousPlaced[from].below; ++i) {
-            Placed& p = placed.emplace_back(previousPlaced[i]);
-            if (i == from)
-                p.parent = parent;
-            else if (p.parent >= 0)
-                p.parent += shift;
-            kept.push_back(Inherited(i, i == from ? parent : p.parent));
+        std::size_t at = placed.size();
+        CopyOld(from, from + previousPlaced[from].below + 1);
+        // The entries below keep their parents among those taken; only the top is placed anew.
+        placed[at].parent = parent;
+        kept[at] = Inherited(from, parent);
+    }
+
+    /// Appends the last visit's entries [from, to) with what was worked out for them, their parents shifted with
+    /// them, in one copy each.
+    void CopyOld(std::size_t from, std::size_t to) {
+        std::size_t at = placed.size();
+        auto shift = static_cast<int>(at) - static_cast<int>(from);
+        placed.insert(placed.end(), previousPlaced.begin() + static_cast<std::ptrdiff_t>(from),
+                      previousPlaced.begin() + static_cast<std::ptrdiff_t>(to));
+        kept.insert(kept.end(), previousKept.begin() + static_cast<std::ptrdiff_t>(from),
+                    previousKept.begin() + static_cast<std::ptrdiff_t>(to));
+        for (std::size_t i = at; i < placed.size(); ++i) {
+            if (placed[i].parent >= 0) placed[i].parent += shift;
+            kept[i].steady = 0;
         }
     }
 
@@ -230,14 +241,9 @@ struct Placement {
             const Tree* old = Previous(root, next);
             if (old && old->stamp == tree.stamp) {
                 // The same objects, components and parents: the entries move, their parents shifted with them.
-                auto shift = static_cast<int>(tree.first) - static_cast<int>(old->first);
-                for (std::size_t i = old->first; i < old->first + old->count; ++i) {
-                    Placed& p = placed.emplace_back(previousPlaced[i]);
-                    if (p.parent >= 0) p.parent += shift;
-                    chained.push_back(previousChained[i]);
-                    Kept& k = kept.emplace_back(previousKept[i]);
-                    k.steady = 0;
-                }
+                CopyOld(old->first, old->first + old->count);
+                chained.insert(chained.end(), previousChained.begin() + static_cast<std::ptrdiff_t>(old->first),
+                               previousChained.begin() + static_cast<std::ptrdiff_t>(old->first + old->count));
             } else {
                 // Walked again, the subtrees below that stand taken from the last visit.
                 std::size_t cursor = old ? old->first : 0, to = old ? old->first + old->count : 0;
@@ -391,6 +397,8 @@ struct RootSearch {
     /// The structure count at the last search, and the searches made.
     std::uint64_t searched = ~std::uint64_t{0};
     int searches = 0;
+    /// The structure count when the pieces were last matched with the roots (0: never).
+    std::uint64_t rootsAt = 0;
 
     /// Searches again when something the search can see has changed since the last.
     void BringUpToDate() {
@@ -425,6 +433,17 @@ struct RootSearch {
     /// place, the canvases after it moved only when it holds other canvases than before. Answers false at the first
     /// root that comes otherwise; the pieces before it stand as updated, each holding what a walk finds now.
     bool SearchInPlace() {
+        // With the roots as they were at the last search, the pieces are theirs in their order: only their stamps
+        // are looked at, without a walk of the scenes.
+        if (object_detail::Roots() <= rootsAt) {
+            for (std::size_t at = 0; at < pieces.size(); ++at) {
+                Object& root = const_cast<Object&>(*pieces[at].root);
+                std::uint64_t stamp = object_detail::Subtree(root);
+                if (stamp != pieces[at].stamp) Rewalk(root, at, stamp);
+            }
+            found.clear();
+            return true;
+        }
         // Two words of state, so that the walk's callback is held without an allocation.
         struct Walk {
             std::size_t at = 0;
@@ -462,7 +481,10 @@ struct RootSearch {
     List<Ref<Canvas>> found;
 
     void Search() {
-        if (SearchInPlace()) return;
+        bool inPlace = SearchInPlace();
+        // The roots are those of the pieces as of now, either way.
+        rootsAt = object_detail::Structure();
+        if (inPlace) return;
         std::swap(roots, previousRoots);
         std::swap(pieces, previousPieces);
         roots.clear();
@@ -512,10 +534,26 @@ Ref<Canvas> Canvas::ParentCanvas() const {
     // the hierarchy has changed since.
     const std::uint64_t now = object_detail::Structure();
     if (keptParent.structure != now) {
-        keptParent.canvas = FindParentCanvas();
+        if (!KeptParentStands()) {
+            keptParent.canvas = FindParentCanvas();
+            keptParent.above = keptParent.canvas ? &keptParent.canvas->object() : nullptr;
+        }
         keptParent.structure = now;
     }
     return keptParent.canvas ? Ref<Canvas>(keptParent.canvas) : Ref<Canvas>{};
+}
+
+bool Canvas::KeptParentStands() const {
+    // The canvas found stands while neither this object nor any on the way up to the one it was found on has changed
+    // its components, their being enabled or its parent since: the structure changes mostly elsewhere. The objects
+    // are looked at from here up, so the one kept is reached only while it lives; one made since where another was
+    // answers a later count.
+    if (keptParent.structure == ~std::uint64_t{0}) return false;
+    for (const Object* o = &object(); o; o = ObjectAccess::LiveParent(*o)) {
+        if (object_detail::Own(*o) > keptParent.structure) return false;
+        if (o == keptParent.above) return true;
+    }
+    return !keptParent.above;
 }
 
 Canvas* Canvas::FindParentCanvas() const {

@@ -52,11 +52,13 @@ public:
 private:
     void PlaceRoot();
     Canvas* FindParentCanvas() const;
+    bool KeptParentStands() const;
 
     /// The canvas above, as last found, kept while the hierarchy stands: it changes only with the structure count
     /// (a parent moved, a canvas above made, enabled, disabled or destroyed). A copy starts without it.
     struct KeptParent {
         Canvas* canvas = nullptr;
+        const Object* above = nullptr; ///< The canvas's object.
         std::uint64_t structure = ~std::uint64_t{0};
         KeptParent() = default;
         KeptParent(const KeptParent&) {}

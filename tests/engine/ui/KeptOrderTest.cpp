@@ -255,6 +255,23 @@ protected:
         });
         return roots;
     }
+    /// Whether every canvas answers as its parent the first canvas above it that a walk up finds enabled.
+    static testing::AssertionResult ParentsAsWalked() {
+        testing::AssertionResult result = testing::AssertionSuccess();
+        object_detail::ForEachObject(true, [&](Object& o) {
+            for (auto& c : o.GetComponents<Canvas>()) {
+                Ref<Canvas> above;
+                for (auto p = o.Parent(); p && !above; p = p->Parent())
+                    if (auto first = p->GetComponent<Canvas>(); first && first->IsEnabled()) above = first;
+                if (c->ParentCanvas() != above) {
+                    result = testing::AssertionFailure() << o.Name() << "'s canvas above is not as walked";
+                    return false;
+                }
+            }
+            return true;
+        });
+        return result;
+    }
     static std::vector<Canvas*> RootsKept() {
         std::vector<Canvas*> roots;
         for (auto& c : canvas_detail::RootCanvases())
@@ -295,6 +312,7 @@ TEST_F(KeptOrderTest, AfterRandomEditsTheKeptOrderAndRootsAreAFreshWalks) {
         DrawOrder fresh = DrawOrder::Build();
         ASSERT_TRUE(Same(kept, fresh));
         ASSERT_EQ(RootsKept(), RootsByWalk());
+        ASSERT_TRUE(ParentsAsWalked());
     }
     if (SceneManager::SceneByName("KeptOrderExtra").IsValid()) SceneManager::UnloadSceneAsync("KeptOrderExtra");
     Frames(2);
@@ -350,6 +368,31 @@ TEST_F(KeptOrderTest, CanvasesComingAndGoingUnderRootsThatKeepTheirOrderLeaveThe
     sign->SetActive(true);
     late->GetComponent<Canvas>()->SetEnabled(true);
     check("both come back");
+}
+
+TEST_F(KeptOrderTest, RootsComingGoingAndMovingLeaveTheRootCanvasesAsWalked) {
+    auto first = MakeCanvas(1920, 1080);
+    auto stand = Root("Stand");
+    auto sign = Object::Create("Sign", stand);
+    sign->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    auto check = [&](const char* what) {
+        Canvas::UpdateAll();
+        ASSERT_EQ(RootsKept(), RootsByWalk()) << what;
+    };
+    check("at first");
+    auto late = Root("Late");
+    late->AddComponent<RectTransform>();
+    late->AddComponent<Canvas>();
+    check("a root canvas made");
+    sign->SetParent(Ref<Object>{});
+    roots.push_back(sign);
+    check("a canvas moved to the top");
+    first->SetSiblingIndex(99);
+    check("a root moved last");
+    DestroyImmediate(late);
+    check("a root destroyed");
+    sign->SetParent(stand);
+    check("a root moved under another");
 }
 
 TEST_F(KeptOrderTest, ACanvasUnderAnObjectWithoutARectangleAnswersAsWalkedOnceThatObjectGainsOne) {
