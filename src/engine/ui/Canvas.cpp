@@ -97,6 +97,8 @@ struct Placement {
     /// taken from the last visit under a parent worked out since knows its own no longer stands.
     mutable std::uint64_t versions = 0;
     std::uint64_t structure = ~std::uint64_t{0};
+    /// The structure count at the refresh before, which the last visit's entries stand for.
+    std::uint64_t previousStructure = 0;
     /// Counts the visits made, as the rectangles are told.
     std::uint64_t visits = 0;
     int search = -1;
@@ -135,10 +137,17 @@ struct Placement {
             return;
         }
         Placed p;
-        for (auto& c : object_detail::ComponentsOf(o)) {
-            if (!p.rect) p.rect = object_detail::FindAs<RectTransform>(c.get());
-            if (!p.group) p.group = object_detail::FindAs<LayoutGroup>(c.get());
-            if (!p.canvas) p.canvas = object_detail::FindAs<Canvas>(c.get());
+        // An object on the way down to a change that has not changed itself holds the same first components.
+        if (old && object_detail::Own(o) <= previousStructure) {
+            p.rect = old->rect;
+            p.group = old->group;
+            p.canvas = old->canvas;
+        } else {
+            for (auto& c : object_detail::ComponentsOf(o)) {
+                if (!p.rect) p.rect = object_detail::FindAs<RectTransform>(c.get());
+                if (!p.group) p.group = object_detail::FindAs<LayoutGroup>(c.get());
+                if (!p.canvas) p.canvas = object_detail::FindAs<Canvas>(c.get());
+            }
         }
         p.parent = parent;
         p.object = &o;
@@ -217,6 +226,8 @@ struct Placement {
     /// from the last visit.
     void Refresh(const List<Ref<Canvas>>& roots, int rootsSearch) {
         if (structure == object_detail::Structure() && search == rootsSearch) return;
+        // The entries stood as the hierarchy did at the last refresh.
+        previousStructure = structure == ~std::uint64_t{0} ? 0 : structure;
         structure = object_detail::Structure();
         search = rootsSearch;
         // The structure changed outside every tree (a world object shown or hidden): the entries stand as they are.
@@ -391,6 +402,8 @@ struct RootSearch {
         const Object* root = nullptr;
         std::uint64_t stamp = 0;
         std::size_t first = 0, count = 0; ///< Its canvases in `roots`.
+        /// The structure count when it was last walked; 0 when its canvases were taken from a search before.
+        std::uint64_t walked = 0;
     };
     List<Ref<Canvas>> roots, previousRoots;
     std::vector<Piece> pieces, previousPieces;
@@ -410,9 +423,18 @@ struct RootSearch {
 
     /// The root canvases on this object and below it, as a walk of the active objects finds them, added to `into`.
     /// The walk goes down only through objects whose first canvas is missing or disabled, so no canvas it meets has a
-    /// parent canvas.
-    static void Find(Object& o, List<Ref<Canvas>>& into) {
+    /// parent canvas. For a root that held no canvases when it was walked at the structure count `walked` (0: none),
+    /// each object that has not changed since is passed over with its subtree where neither has any object above it
+    /// up to the root: the walk then reached it as it does now and found nothing below it.
+    static void Find(Object& o, List<Ref<Canvas>>& into, std::uint64_t walked = 0) {
         if (o.Ended() || !o.ActiveInHierarchy()) return;
+        if (walked != 0) {
+            // Changed itself (shown, its components or its place): what lies below was maybe not walked.
+            if (object_detail::Own(o) > walked)
+                walked = 0;
+            else if (object_detail::Subtree(o) <= walked)
+                return;
+        }
         Canvas* first = nullptr;
         for (auto& c : object_detail::ComponentsOf(o)) {
             auto* canvas = ComponentCast<Canvas>(c.get());
@@ -424,7 +446,7 @@ struct RootSearch {
         if (first && first->IsEnabled()) return;
         auto& children = object_detail::ChildrenOf(o);
         for (std::size_t i = 0; i < children.size(); ++i)
-            Find(*children[i], into);
+            Find(*children[i], into, walked);
     }
     void Find(Object& o) { Find(o, roots); }
 
@@ -468,7 +490,8 @@ struct RootSearch {
         Piece& piece = pieces[at];
         piece.stamp = stamp;
         found.clear();
-        Find(root, found);
+        Find(root, found, piece.count == 0 ? piece.walked : 0);
+        piece.walked = object_detail::Structure();
         auto first = roots.begin() + static_cast<std::ptrdiff_t>(piece.first);
         if (found.size() == piece.count && std::equal(found.begin(), found.end(), first)) return;
         roots.erase(first, first + static_cast<std::ptrdiff_t>(piece.count));
@@ -498,11 +521,14 @@ struct RootSearch {
             for (std::size_t i = 0; !old && i < previousPieces.size(); ++i)
                 if (previousPieces[i].root == &root) old = &previousPieces[i];
             if (old) next = static_cast<std::size_t>(old - previousPieces.data()) + 1;
-            if (old && old->stamp == piece.stamp)
+            if (old && old->stamp == piece.stamp) {
                 for (std::size_t i = old->first; i < old->first + old->count; ++i)
                     roots.Add(previousRoots[static_cast<std::ptrdiff_t>(i)]);
-            else
+                piece.walked = old->walked;
+            } else {
                 Find(root);
+                piece.walked = object_detail::Structure();
+            }
             piece.count = roots.size() - piece.first;
             pieces.push_back(piece);
         });
@@ -613,7 +639,11 @@ void Canvas::PlaceRoot() {
     }
     if (!rt) rt = object().AddComponent<RectTransform>().TryGet();
     if (!DrivesPlacement()) return;
-    auto scaler = GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = nullptr;
+    for (auto& c : object_detail::ComponentsOf(object())) {
+        scaler = object_detail::FindAs<CanvasScaler>(c.get());
+        if (scaler) break;
+    }
     float s = scaler && scaler->IsEnabled() ? scaler->FactorFor(Screen::Size()) : 1;
     if (!(s > 0)) s = 1;
     Vec2 screen = Screen::Size();

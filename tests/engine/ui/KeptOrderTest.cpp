@@ -370,6 +370,38 @@ TEST_F(KeptOrderTest, CanvasesComingAndGoingUnderRootsThatKeepTheirOrderLeaveThe
     check("both come back");
 }
 
+TEST_F(KeptOrderTest, ARootWithoutCanvasesWalkedAgainFindsTheCanvasesBelowWhatChanged) {
+    // A room of seats, none with a canvas at first; each step changes one seat, or something above a canvas that was
+    // there all along.
+    auto room = Root("Room");
+    std::vector<Ref<Object>> seats;
+    for (int i = 0; i < 3; ++i)
+        seats.push_back(Object::Create("Seat", room));
+    auto bar = Object::Create("Bar", Object::Create("Guest", seats[1]));
+    bar->AddComponent<RectTransform>();
+    bar->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    seats[1]->SetActive(false);
+    auto check = [&](const char* what) {
+        Canvas::UpdateAll();
+        ASSERT_EQ(RootsKept(), RootsByWalk()) << what;
+    };
+    check("at first");
+    Object::Create("Napkin", seats[0]);
+    check("another seat changes");
+    seats[1]->SetActive(true);
+    check("the seat holding a canvas shown");
+    seats[1]->SetActive(false);
+    check("and hidden");
+    seats[1]->SetParent(seats[2]);
+    seats[1]->SetActive(true);
+    check("moved under another seat and shown");
+    bar->GetComponent<Canvas>()->SetEnabled(false);
+    check("its canvas switched off");
+    Object::Create("Cup", seats[0]);
+    bar->GetComponent<Canvas>()->SetEnabled(true);
+    check("switched on while another seat changes");
+}
+
 TEST_F(KeptOrderTest, RootsComingGoingAndMovingLeaveTheRootCanvasesAsWalked) {
     auto first = MakeCanvas(1920, 1080);
     auto stand = Root("Stand");
