@@ -325,7 +325,8 @@ struct Placement {
     /// The entries with a rectangle placed in no entry: whether they hold theirs turns on a parent outside the visit.
     std::vector<std::size_t> tops;
 
-    static bool TopHolds(const Placed& p) { return !FirstRect(ObjectAccess::LiveParent(p.rect->object())); }
+    /// The entry's object is its rectangle's.
+    static bool TopHolds(const Placed& p) { return !FirstRect(ObjectAccess::LiveParent(*p.object)); }
 
     bool TopsHoldAsBefore() const {
         for (std::size_t i : tops)
