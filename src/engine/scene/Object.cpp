@@ -14,9 +14,12 @@ std::uint64_t structure = 0;
 /// it too (each change stamps its way up from where it happened, and an object placed under a parent stamps from the
 /// parent up), so a stamping that meets one may stop there: whoever read a stamp before sees the change either way.
 std::uint64_t subtreeRead = 0;
+/// The count at the last change of the roots.
+std::uint64_t rootsStructure = 0;
 } // namespace
 
-Object::Object(std::string name) : name(std::move(name)), subtreeStructure(++structure) {}
+Object::Object(std::string name)
+    : name(std::move(name)), subtreeStructure(++structure), ownStructure(subtreeStructure) {}
 Object::~Object() {
     // A child kept alive elsewhere outlives this object: its plain pointer to it must not.
     for (auto& k : children)
@@ -215,6 +218,8 @@ std::shared_ptr<Component> object_detail::Attach(Object& object, std::shared_ptr
     if (object.Ended()) ThrowNullReference("destroyed object");
     ComponentAccess::SetOwner(*component, object.shared_from_this());
     ObjectAccess::Components(object).push_back(component);
+    // What a search for the first of a type finds changes also on an inactive object.
+    object_detail::StructureChanged(&object);
     if (object.ActiveInHierarchy()) ComponentAccess::Activate(*component);
     return component;
 }
@@ -274,11 +279,28 @@ std::uint64_t object_detail::Structure() {
 
 void object_detail::StructureChanged(const Object* at) {
     ++structure;
-    if (!at) return;
+    // A change at no object may be a scene's or its roots'.
+    if (!at) {
+        rootsStructure = structure;
+        return;
+    }
     ObjectAccess::SubtreeStamp(*at) = structure;
+    ObjectAccess::OwnStamp(*at) = structure;
     for (const Object* p = ObjectAccess::ParentObject(*at); p && ObjectAccess::SubtreeStamp(*p) <= subtreeRead;
          p = ObjectAccess::ParentObject(*p))
         ObjectAccess::SubtreeStamp(*p) = structure;
+}
+
+std::uint64_t object_detail::Own(const Object& o) {
+    return ObjectAccess::OwnStamp(o);
+}
+
+std::uint64_t object_detail::Roots() {
+    return rootsStructure;
+}
+
+void object_detail::RootsChanged() {
+    rootsStructure = ++structure;
 }
 
 std::uint64_t object_detail::Subtree(const Object& o) {

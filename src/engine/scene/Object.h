@@ -114,6 +114,8 @@ private:
     bool destroyQueued = false;
     /// The structure count when something in this object's subtree last changed (see object_detail::Subtree).
     std::uint64_t subtreeStructure = 0;
+    /// The same for the object alone: its components, their being enabled, its activity or its place.
+    std::uint64_t ownStructure = 0;
 };
 
 /// A deep copy of `original` and its subtree: authored fields are copied, and references into

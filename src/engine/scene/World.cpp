@@ -113,6 +113,7 @@ void ObjectAccess::Place(const std::shared_ptr<Object>& o, const std::shared_ptr
         o->parentObject = nullptr;
         o->scene = scene;
         scene->roots.push_back(o);
+        object_detail::RootsChanged();
     }
     // Stamped from the object up through its new parents.
     object_detail::StructureChanged(o.get());
@@ -125,6 +126,7 @@ void ObjectAccess::Detach(Object& o) {
         std::erase(p->children, self);
     } else if (auto s = o.scene.lock()) {
         std::erase(s->roots, self);
+        object_detail::RootsChanged();
     }
     o.parent.reset();
     o.parentObject = nullptr;

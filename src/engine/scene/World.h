@@ -95,6 +95,14 @@ void StructureChanged(const Object* at = nullptr);
 /// stays, a walk of that subtree finds the same objects, components and activity. A fresh object never answers what
 /// another did before it, so a subtree kept by its object's address is told apart from one made later there.
 std::uint64_t Subtree(const Object& o);
+/// The count when the object itself last changed structure (its components, their being enabled, its activity or its
+/// parent), or later; a fresh object answers a count no other did before it.
+std::uint64_t Own(const Object& o);
+/// The count when the roots of the loaded scenes last changed (a root came, went or moved, or a scene came or went),
+/// or later: while it stays, a walk of the roots meets the same objects in the same order.
+std::uint64_t Roots();
+/// A change of the roots: the structure count moves too.
+void RootsChanged();
 } // namespace object_detail
 
 /// Calls the protected hooks of components and keeps their engine state.
@@ -156,6 +164,7 @@ public:
     }
     static bool ActiveSelf(const Object& o) { return o.activeSelf; }
     static std::uint64_t& SubtreeStamp(const Object& o) { return const_cast<Object&>(o).subtreeStructure; }
+    static std::uint64_t& OwnStamp(const Object& o) { return const_cast<Object&>(o).ownStructure; }
     static void SetQueued(Object& o, bool v) { o.destroyQueued = v; }
     static bool Queued(const Object& o) { return o.destroyQueued; }
     static void End(Object& o) { o.EndLifetime(); }

@@ -97,6 +97,8 @@ struct Placement {
     /// taken from the last visit under a parent worked out since knows its own no longer stands.
     mutable std::uint64_t versions = 0;
     std::uint64_t structure = ~std::uint64_t{0};
+    /// The structure count at the refresh before, which the last visit's entries stand for.
+    std::uint64_t previousStructure = 0;
     /// Counts the visits made, as the rectangles are told.
     std::uint64_t visits = 0;
     int search = -1;
@@ -135,10 +137,17 @@ struct Placement {
             return;
         }
         Placed p;
-        for (auto& c : object_detail::ComponentsOf(o)) {
-            if (!p.rect) p.rect = object_detail::FindAs<RectTransform>(c.get());
-            if (!p.group) p.group = object_detail::FindAs<LayoutGroup>(c.get());
-            if (!p.canvas) p.canvas = object_detail::FindAs<Canvas>(c.get());
+        // An object on the way down to a change that has not changed itself holds the same first components.
+        if (old && object_detail::Own(o) <= previousStructure) {
+            p.rect = old->rect;
+            p.group = old->group;
+            p.canvas = old->canvas;
+        } else {
+            for (auto& c : object_detail::ComponentsOf(o)) {
+                if (!p.rect) p.rect = object_detail::FindAs<RectTransform>(c.get());
+                if (!p.group) p.group = object_detail::FindAs<LayoutGroup>(c.get());
+                if (!p.canvas) p.canvas = object_detail::FindAs<Canvas>(c.get());
+            }
         }
         p.parent = parent;
         p.object = &o;
@@ -171,14 +180,25 @@ struct Placement {
     /// Takes the last visit's entry `from` and those below it, placed in entry `parent`, with what was worked out for
     /// them.
     void Take(std::size_t from, int parent) {
-        auto shift = static_cast<int>(placed.size()) - static_cast<int>(from);
-        for (std::size_t i = from; i <= from + previousPlaced[from].below; ++i) {
-            Placed& p = placed.emplace_back(previousPlaced[i]);
-            if (i == from)
-                p.parent = parent;
-            else if (p.parent >= 0)
-                p.parent += shift;
-            kept.push_back(Inherited(i, i == from ? parent : p.parent));
+        std::size_t at = placed.size();
+        CopyOld(from, from + previousPlaced[from].below + 1);
+        // The entries below keep their parents among those taken; only the top is placed anew.
+        placed[at].parent = parent;
+        kept[at] = Inherited(from, parent);
+    }
+
+    /// Appends the last visit's entries [from, to) with what was worked out for them, their parents shifted with
+    /// them, in one copy each.
+    void CopyOld(std::size_t from, std::size_t to) {
+        std::size_t at = placed.size();
+        auto shift = static_cast<int>(at) - static_cast<int>(from);
+        placed.insert(placed.end(), previousPlaced.begin() + static_cast<std::ptrdiff_t>(from),
+                      previousPlaced.begin() + static_cast<std::ptrdiff_t>(to));
+        kept.insert(kept.end(), previousKept.begin() + static_cast<std::ptrdiff_t>(from),
+                    previousKept.begin() + static_cast<std::ptrdiff_t>(to));
+        for (std::size_t i = at; i < placed.size(); ++i) {
+            if (placed[i].parent >= 0) placed[i].parent += shift;
+            kept[i].steady = 0;
         }
     }
 
@@ -206,6 +226,8 @@ struct Placement {
     /// from the last visit.
     void Refresh(const List<Ref<Canvas>>& roots, int rootsSearch) {
         if (structure == object_detail::Structure() && search == rootsSearch) return;
+        // The entries stood as the hierarchy did at the last refresh.
+        previousStructure = structure == ~std::uint64_t{0} ? 0 : structure;
         structure = object_detail::Structure();
         search = rootsSearch;
         // The structure changed outside every tree (a world object shown or hidden): the entries stand as they are.
@@ -230,14 +252,9 @@ struct Placement {
             const Tree* old = Previous(root, next);
             if (old && old->stamp == tree.stamp) {
                 // The same objects, components and parents: the entries move, their parents shifted with them.
-                auto shift = static_cast<int>(tree.first) - static_cast<int>(old->first);
-                for (std::size_t i = old->first; i < old->first + old->count; ++i) {
-                    Placed& p = placed.emplace_back(previousPlaced[i]);
-                    if (p.parent >= 0) p.parent += shift;
-                    chained.push_back(previousChained[i]);
-                    Kept& k = kept.emplace_back(previousKept[i]);
-                    k.steady = 0;
-                }
+                CopyOld(old->first, old->first + old->count);
+                chained.insert(chained.end(), previousChained.begin() + static_cast<std::ptrdiff_t>(old->first),
+                               previousChained.begin() + static_cast<std::ptrdiff_t>(old->first + old->count));
             } else {
                 // Walked again, the subtrees below that stand taken from the last visit.
                 std::size_t cursor = old ? old->first : 0, to = old ? old->first + old->count : 0;
@@ -308,7 +325,8 @@ struct Placement {
     /// The entries with a rectangle placed in no entry: whether they hold theirs turns on a parent outside the visit.
     std::vector<std::size_t> tops;
 
-    static bool TopHolds(const Placed& p) { return !FirstRect(ObjectAccess::LiveParent(p.rect->object())); }
+    /// The entry's object is its rectangle's.
+    static bool TopHolds(const Placed& p) { return !FirstRect(ObjectAccess::LiveParent(*p.object)); }
 
     bool TopsHoldAsBefore() const {
         for (std::size_t i : tops)
@@ -385,12 +403,16 @@ struct RootSearch {
         const Object* root = nullptr;
         std::uint64_t stamp = 0;
         std::size_t first = 0, count = 0; ///< Its canvases in `roots`.
+        /// The structure count when it was last walked; 0 when its canvases were taken from a search before.
+        std::uint64_t walked = 0;
     };
     List<Ref<Canvas>> roots, previousRoots;
     std::vector<Piece> pieces, previousPieces;
     /// The structure count at the last search, and the searches made.
     std::uint64_t searched = ~std::uint64_t{0};
     int searches = 0;
+    /// The structure count when the pieces were last matched with the roots (0: never).
+    std::uint64_t rootsAt = 0;
 
     /// Searches again when something the search can see has changed since the last.
     void BringUpToDate() {
@@ -402,9 +424,18 @@ struct RootSearch {
 
     /// The root canvases on this object and below it, as a walk of the active objects finds them, added to `into`.
     /// The walk goes down only through objects whose first canvas is missing or disabled, so no canvas it meets has a
-    /// parent canvas.
-    static void Find(Object& o, List<Ref<Canvas>>& into) {
+    /// parent canvas. For a root that held no canvases when it was walked at the structure count `walked` (0: none),
+    /// each object that has not changed since is passed over with its subtree where neither has any object above it
+    /// up to the root: the walk then reached it as it does now and found nothing below it.
+    static void Find(Object& o, List<Ref<Canvas>>& into, std::uint64_t walked = 0) {
         if (o.Ended() || !o.ActiveInHierarchy()) return;
+        if (walked != 0) {
+            // Changed itself (shown, its components or its place): what lies below was maybe not walked.
+            if (object_detail::Own(o) > walked)
+                walked = 0;
+            else if (object_detail::Subtree(o) <= walked)
+                return;
+        }
         Canvas* first = nullptr;
         for (auto& c : object_detail::ComponentsOf(o)) {
             auto* canvas = ComponentCast<Canvas>(c.get());
@@ -416,7 +447,7 @@ struct RootSearch {
         if (first && first->IsEnabled()) return;
         auto& children = object_detail::ChildrenOf(o);
         for (std::size_t i = 0; i < children.size(); ++i)
-            Find(*children[i], into);
+            Find(*children[i], into, walked);
     }
     void Find(Object& o) { Find(o, roots); }
 
@@ -425,6 +456,17 @@ struct RootSearch {
     /// place, the canvases after it moved only when it holds other canvases than before. Answers false at the first
     /// root that comes otherwise; the pieces before it stand as updated, each holding what a walk finds now.
     bool SearchInPlace() {
+        // With the roots as they were at the last search, the pieces are theirs in their order: only their stamps
+        // are looked at, without a walk of the scenes.
+        if (object_detail::Roots() <= rootsAt) {
+            for (std::size_t at = 0; at < pieces.size(); ++at) {
+                Object& root = const_cast<Object&>(*pieces[at].root);
+                std::uint64_t stamp = object_detail::Subtree(root);
+                if (stamp != pieces[at].stamp) Rewalk(root, at, stamp);
+            }
+            found.clear();
+            return true;
+        }
         // Two words of state, so that the walk's callback is held without an allocation.
         struct Walk {
             std::size_t at = 0;
@@ -449,7 +491,8 @@ struct RootSearch {
         Piece& piece = pieces[at];
         piece.stamp = stamp;
         found.clear();
-        Find(root, found);
+        Find(root, found, piece.count == 0 ? piece.walked : 0);
+        piece.walked = object_detail::Structure();
         auto first = roots.begin() + static_cast<std::ptrdiff_t>(piece.first);
         if (found.size() == piece.count && std::equal(found.begin(), found.end(), first)) return;
         roots.erase(first, first + static_cast<std::ptrdiff_t>(piece.count));
@@ -462,7 +505,10 @@ struct RootSearch {
     List<Ref<Canvas>> found;
 
     void Search() {
-        if (SearchInPlace()) return;
+        bool inPlace = SearchInPlace();
+        // The roots are those of the pieces as of now, either way.
+        rootsAt = object_detail::Structure();
+        if (inPlace) return;
         std::swap(roots, previousRoots);
         std::swap(pieces, previousPieces);
         roots.clear();
@@ -476,11 +522,14 @@ struct RootSearch {
             for (std::size_t i = 0; !old && i < previousPieces.size(); ++i)
                 if (previousPieces[i].root == &root) old = &previousPieces[i];
             if (old) next = static_cast<std::size_t>(old - previousPieces.data()) + 1;
-            if (old && old->stamp == piece.stamp)
+            if (old && old->stamp == piece.stamp) {
                 for (std::size_t i = old->first; i < old->first + old->count; ++i)
                     roots.Add(previousRoots[static_cast<std::ptrdiff_t>(i)]);
-            else
+                piece.walked = old->walked;
+            } else {
                 Find(root);
+                piece.walked = object_detail::Structure();
+            }
             piece.count = roots.size() - piece.first;
             pieces.push_back(piece);
         });
@@ -517,11 +566,27 @@ Canvas* Canvas::Above() const {
     // the hierarchy has changed since.
     const std::uint64_t now = object_detail::Structure();
     if (keptParent.structure != now) {
-        keptParent.canvas = FindParentCanvas();
+        if (!KeptParentStands()) {
+            keptParent.canvas = FindParentCanvas();
+            keptParent.above = keptParent.canvas ? &keptParent.canvas->object() : nullptr;
+        }
         keptParent.structure = now;
     }
     // One destroyed since counts as none, as a reference to it would.
     return keptParent.canvas && !keptParent.canvas->Ended() ? keptParent.canvas : nullptr;
+}
+
+bool Canvas::KeptParentStands() const {
+    // The canvas found stands while neither this object nor any on the way up to the one it was found on has changed
+    // its components, their being enabled or its parent since: the structure changes mostly elsewhere. The objects
+    // are looked at from here up, so the one kept is reached only while it lives; one made since where another was
+    // answers a later count.
+    if (keptParent.structure == ~std::uint64_t{0}) return false;
+    for (const Object* o = &object(); o; o = ObjectAccess::LiveParent(*o)) {
+        if (object_detail::Own(*o) > keptParent.structure) return false;
+        if (o == keptParent.above) return true;
+    }
+    return !keptParent.above;
 }
 
 Canvas* Canvas::FindParentCanvas() const {
@@ -590,7 +655,11 @@ void Canvas::PlaceRoot() {
     }
     if (!rt) rt = object().AddComponent<RectTransform>().TryGet();
     if (!DrivesPlacement()) return;
-    auto scaler = GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = nullptr;
+    for (auto& c : object_detail::ComponentsOf(object())) {
+        scaler = object_detail::FindAs<CanvasScaler>(c.get());
+        if (scaler) break;
+    }
     float s = scaler && scaler->IsEnabled() ? scaler->FactorFor(Screen::Size()) : 1;
     if (!(s > 0)) s = 1;
     Vec2 screen = Screen::Size();

@@ -57,11 +57,14 @@ private:
     Canvas* FindParentCanvas() const;
     /// The canvas above, as ParentCanvas answers, without making a reference.
     Canvas* Above() const;
+    bool KeptParentStands() const;
 
-    /// The canvas above, as last found, kept while the hierarchy stands: it changes only with the structure count
-    /// (a parent moved, a canvas above made, enabled, disabled or destroyed). A copy starts without it.
+    /// The canvas above, as last found, kept while the hierarchy stands, and after a change while no object on the
+    /// way up to it has changed itself (a parent moved, a canvas made, enabled, disabled or destroyed on one). A copy
+    /// starts without it.
     struct KeptParent {
         Canvas* canvas = nullptr;
+        const Object* above = nullptr; ///< The canvas's object.
         std::uint64_t structure = ~std::uint64_t{0};
         KeptParent() = default;
         KeptParent(const KeptParent&) {}

@@ -4,6 +4,7 @@
 #include "base/Errors.h"
 #include "engine/scene/InterfaceCast.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/RectTransform.h"
 
@@ -30,6 +31,13 @@ std::vector<I*> Enabled(const Object& o) {
     for (auto& c : object_detail::ComponentsOf(o))
         if (auto i = EnabledAs<I>(c.get())) found.push_back(i);
     return found;
+}
+
+/// The object's first rectangle as GetComponent finds it, or none.
+const RectTransform* FirstRect(const Object& o) {
+    for (auto& c : object_detail::ComponentsOf(o))
+        if (auto* rt = object_detail::FindAs<RectTransform>(c.get())) return rt;
+    return nullptr;
 }
 
 bool IsController(const Object& o) {
@@ -88,10 +96,12 @@ float Winning(const RectTransform& rect, Read read) {
 
 void LayoutRebuilder::MarkLayoutForRebuild(const Ref<RectTransform>& rect) {
     if (!rect) return;
-    Ref<Object> root;
-    Ref<Object> at = rect->ObjectRef();
+    // Asked as every rectangle and graphic is enabled or disabled: the parents are looked at without a reference to
+    // each.
+    const Object* root = nullptr;
+    const Object* at = &rect->object();
     if (IsController(*at)) root = at;
-    for (auto p = at->Parent(); p && p->GetComponent<RectTransform>(); p = p->Parent()) {
+    for (const Object* p = ObjectAccess::LiveParent(*at); p && FirstRect(*p); p = ObjectAccess::LiveParent(*p)) {
         if (!IsController(*p)) break;
         root = p;
     }

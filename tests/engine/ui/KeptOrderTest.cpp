@@ -269,6 +269,23 @@ protected:
         });
         return roots;
     }
+    /// Whether every canvas answers as its parent the first canvas above it that a walk up finds enabled.
+    static testing::AssertionResult ParentsAsWalked() {
+        testing::AssertionResult result = testing::AssertionSuccess();
+        object_detail::ForEachObject(true, [&](Object& o) {
+            for (auto& c : o.GetComponents<Canvas>()) {
+                Ref<Canvas> above;
+                for (auto p = o.Parent(); p && !above; p = p->Parent())
+                    if (auto first = p->GetComponent<Canvas>(); first && first->IsEnabled()) above = first;
+                if (c->ParentCanvas() != above) {
+                    result = testing::AssertionFailure() << o.Name() << "'s canvas above is not as walked";
+                    return false;
+                }
+            }
+            return true;
+        });
+        return result;
+    }
     static std::vector<Canvas*> RootsKept() {
         std::vector<Canvas*> roots;
         for (auto& c : canvas_detail::RootCanvases())
@@ -309,6 +326,7 @@ TEST_F(KeptOrderTest, AfterRandomEditsTheKeptOrderAndRootsAreAFreshWalks) {
         DrawOrder fresh = DrawOrder::Build();
         ASSERT_TRUE(Same(kept, fresh));
         ASSERT_EQ(RootsKept(), RootsByWalk());
+        ASSERT_TRUE(ParentsAsWalked());
     }
     if (SceneManager::SceneByName("KeptOrderExtra").IsValid()) SceneManager::UnloadSceneAsync("KeptOrderExtra");
     Frames(2);
@@ -364,6 +382,63 @@ TEST_F(KeptOrderTest, CanvasesComingAndGoingUnderRootsThatKeepTheirOrderLeaveThe
     sign->SetActive(true);
     late->GetComponent<Canvas>()->SetEnabled(true);
     check("both come back");
+}
+
+TEST_F(KeptOrderTest, ARootWithoutCanvasesWalkedAgainFindsTheCanvasesBelowWhatChanged) {
+    // A room of seats, none with a canvas at first; each step changes one seat, or something above a canvas that was
+    // there all along.
+    auto room = Root("Room");
+    std::vector<Ref<Object>> seats;
+    for (int i = 0; i < 3; ++i)
+        seats.push_back(Object::Create("Seat", room));
+    auto bar = Object::Create("Bar", Object::Create("Guest", seats[1]));
+    bar->AddComponent<RectTransform>();
+    bar->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    seats[1]->SetActive(false);
+    auto check = [&](const char* what) {
+        Canvas::UpdateAll();
+        ASSERT_EQ(RootsKept(), RootsByWalk()) << what;
+    };
+    check("at first");
+    Object::Create("Napkin", seats[0]);
+    check("another seat changes");
+    seats[1]->SetActive(true);
+    check("the seat holding a canvas shown");
+    seats[1]->SetActive(false);
+    check("and hidden");
+    seats[1]->SetParent(seats[2]);
+    seats[1]->SetActive(true);
+    check("moved under another seat and shown");
+    bar->GetComponent<Canvas>()->SetEnabled(false);
+    check("its canvas switched off");
+    Object::Create("Cup", seats[0]);
+    bar->GetComponent<Canvas>()->SetEnabled(true);
+    check("switched on while another seat changes");
+}
+
+TEST_F(KeptOrderTest, RootsComingGoingAndMovingLeaveTheRootCanvasesAsWalked) {
+    auto first = MakeCanvas(1920, 1080);
+    auto stand = Root("Stand");
+    auto sign = Object::Create("Sign", stand);
+    sign->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    auto check = [&](const char* what) {
+        Canvas::UpdateAll();
+        ASSERT_EQ(RootsKept(), RootsByWalk()) << what;
+    };
+    check("at first");
+    auto late = Root("Late");
+    late->AddComponent<RectTransform>();
+    late->AddComponent<Canvas>();
+    check("a root canvas made");
+    sign->SetParent(Ref<Object>{});
+    roots.push_back(sign);
+    check("a canvas moved to the top");
+    first->SetSiblingIndex(99);
+    check("a root moved last");
+    DestroyImmediate(late);
+    check("a root destroyed");
+    sign->SetParent(stand);
+    check("a root moved under another");
 }
 
 TEST_F(KeptOrderTest, ACanvasUnderAnObjectWithoutARectangleAnswersAsWalkedOnceThatObjectGainsOne) {

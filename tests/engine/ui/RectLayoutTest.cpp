@@ -347,6 +347,32 @@ TEST_F(RectLayoutTest, ANestedCanvasFindsTheCanvasAboveItAsTheHierarchyChanges) 
              top->FindChild("Panel/Inner")->SetParent(Ref<Object>{});
              return Ref<Object>{};
          }},
+        {"the object between moved under another canvas",
+         [](const Ref<Object>& top, const Ref<Object>& holder) {
+             top->FindChild("Panel")->SetParent(holder);
+             return holder;
+         }},
+        {"the canvas above destroyed",
+         [](const Ref<Object>& top, const Ref<Object>&) {
+             DestroyImmediate(top->GetComponent<Canvas>());
+             return Ref<Object>{};
+         }},
+        {"a change elsewhere",
+         [](const Ref<Object>& top, const Ref<Object>& holder) {
+             Panel(holder, "Elsewhere", {0, 0}, {1, 1}, {}, {});
+             holder->GetComponent<Canvas>()->SetEnabled(false);
+             return top;
+         }},
+        {"a canvas made between while hidden, asked before and after a change elsewhere",
+         [](const Ref<Object>& top, const Ref<Object>& holder) {
+             auto panel = top->FindChild("Panel");
+             panel->SetActive(false);
+             auto inner = top->FindChild("Panel/Inner")->GetComponent<Canvas>();
+             EXPECT_EQ(inner->ParentCanvas(), top->GetComponent<Canvas>());
+             panel->AddComponent<Canvas>();
+             holder->SetActive(false);
+             return panel;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
