@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -316,7 +317,14 @@ TEST_F(RectLayoutTest, ANestedCanvasFindsTheCanvasAboveItAsTheHierarchyChanges) 
     struct Case {
         const char* what;
         // Makes the change, and answers the object whose canvas is now above the inner one (none for none).
-        Ref<Object> (*edit)(const Ref<Object>& top, const Ref<Object>& holder);
+        std::function<Ref<Object>(const Ref<Object>& top, const Ref<Object>& holder)> edit;
+    };
+    // The object at `path` below the top moved under the other canvas's holder, whose canvas is then above.
+    auto movedUnderHolder = [](const char* path) {
+        return [path](const Ref<Object>& top, const Ref<Object>& holder) {
+            top->FindChild(path)->SetParent(holder);
+            return holder;
+        };
     };
     const Case cases[] = {
         {"nothing changed", [](const Ref<Object>& top, const Ref<Object>&) { return top; }},
@@ -337,21 +345,13 @@ TEST_F(RectLayoutTest, ANestedCanvasFindsTheCanvasAboveItAsTheHierarchyChanges) 
              DestroyImmediate(panel->AddComponent<Canvas>());
              return top;
          }},
-        {"moved under another canvas",
-         [](const Ref<Object>& top, const Ref<Object>& holder) {
-             top->FindChild("Panel/Inner")->SetParent(holder);
-             return holder;
-         }},
+        {"moved under another canvas", movedUnderHolder("Panel/Inner")},
         {"moved to the top",
          [](const Ref<Object>& top, const Ref<Object>&) {
              top->FindChild("Panel/Inner")->SetParent(Ref<Object>{});
              return Ref<Object>{};
          }},
-        {"the object between moved under another canvas",
-         [](const Ref<Object>& top, const Ref<Object>& holder) {
-             top->FindChild("Panel")->SetParent(holder);
-             return holder;
-         }},
+        {"the object between moved under another canvas", movedUnderHolder("Panel")},
         {"the canvas above destroyed",
          [](const Ref<Object>& top, const Ref<Object>&) {
              DestroyImmediate(top->GetComponent<Canvas>());
