@@ -33,10 +33,13 @@ LeastOverPlays Least(const std::vector<std::vector<LoggedFrame>>& plays) {
             if (least.differing.size() < 5) least.differing.push_back(i);
         }
         if (!plays.front()[i].drawn) continue;
-        double work = std::numeric_limits<double>::infinity();
-        for (const auto& play : plays)
+        double frame = std::numeric_limits<double>::infinity(), work = frame;
+        for (const auto& play : plays) {
+            frame = std::min(frame, play[i].frame);
             work = std::min(work, play[i].work);
+        }
         least.drawn.push_back(i);
+        least.frame.push_back(frame);
         least.work.push_back(work);
     }
     return least;

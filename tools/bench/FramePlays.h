@@ -24,14 +24,15 @@ struct LoggedFrame {
 /// budget, so a slower moment moves some of them to the next frames (and one drawn before its turn is rasterised as
 /// it is drawn), the same work falling on other frames.
 bool SameSteps(const LoggedFrame& a, const LoggedFrame& b);
-/// The drawn frames' least processor time over the plays, frame by frame.
+/// The drawn frames' least times over the plays, frame by frame: the whole frame's and its thread's own.
 struct LeastOverPlays {
     bool sameFrames = true;             ///< Every play stepped as many frames, each doing the same as in the others.
     std::size_t frames = 0;             ///< The frames compared: the shortest play's.
     std::vector<std::size_t> differing; ///< The first frames that differ between plays.
     std::size_t otherGlyphs = 0;        ///< Frames whose glyphs rasterised differ between plays.
-    std::vector<std::size_t> drawn;     ///< The drawn frames' indices, and their least time.
-    std::vector<double> work;
+    std::vector<std::size_t> drawn;     ///< The drawn frames' indices, and their least times:
+    std::vector<double> frame;          ///< the whole frame, its update, drawing and the rasteriser's wait;
+    std::vector<double> work;           ///< the frame thread's processor time.
 };
 LeastOverPlays Least(const std::vector<std::vector<LoggedFrame>>& plays);
 /// One frame a line, as `ReadFrameLog` reads it back.

@@ -193,31 +193,37 @@ int main(int argc, char** argv) {
         return counts.hub && counts.kitchen && counts.level && counts.launch ? 0 : 1;
     }
     auto longestRows = [&](Figures& f) {
-        // What the game did in the frame, by its thread's processor time: the wall clock's figure beneath follows the
-        // machine's load (the rasteriser's threads waiting their turn), which is not the game's.
-        // Over several plays of the level, each frame by its least time: the plays step the same frames, so what
-        // the game does in a frame repeats in each, while the machine's noise falls on other frames in each play.
-        double median = f["level_work_median_ms"];
+        // The drawn frame whole: its update, the building of its drawing and the rasteriser's drawing of it. Over
+        // several plays of the level, each frame by its least time: the plays step the same frames, so what the game
+        // does in a frame repeats in each, while the machine's noise (the rasteriser's threads waiting their turn, a
+        // page fault, another process) falls on other frames in each play. The frame thread's own processor time is
+        // printed beneath: the rasteriser's wait and threads left out, its longest frame stands out further.
         bool overPlays = f["plays"] > 1 && f["plays_same_frames"] > 0;
+        double longest = overPlays ? f["level_frame_longest_ms"] : f["level_longest_ms"];
+        double median = overPlays ? f["level_frame_median_ms"] : f["level_median_ms"];
         Row(overPlays ? "longest drawn frame of the level, each frame's least of " + Fixed(f["plays"], " plays", 0)
                       : std::string("longest drawn frame of the level, taps and saves included"),
-            Fixed(f["level_work_longest_ms"], " ms"),
-            "<= 1.5 x median " + Fixed(median, " ms") + " = " + Fixed(1.5 * median, " ms"),
-            miss(f["level_work_longest_ms"] <= 1.5 * median));
+            Fixed(longest, " ms"), "<= 1.5 x median " + Fixed(median, " ms") + " = " + Fixed(1.5 * median, " ms"),
+            miss(longest <= 1.5 * median));
         if (f["plays"] > 1 && !overPlays)
             Row("  the plays stepped other frames (see above): one play's", Fixed(f["plays_frames"], " frames", 0),
                 "the same in every play", miss(false));
         if (overPlays)
             Row("  frames whose glyphs rasterised ahead moved between plays", Fixed(f["plays_other_glyphs"], "", 0),
                 "of " + Fixed(f["plays_frames"], "", 0), std::nullopt);
+        auto times = [](double longest, double median) {
+            return "median " + Fixed(median, " ms") + ", " + Fixed(median > 0 ? longest / median : 0, " x");
+        };
+        Row("  by the frame thread's own processor time", Fixed(f["level_work_longest_ms"], " ms"),
+            times(f["level_work_longest_ms"], f["level_work_median_ms"]), std::nullopt);
         for (int p = 1; p <= static_cast<int>(f["plays"]); ++p) {
             std::string play = "play" + std::to_string(p);
-            Row("  play " + std::to_string(p) + " alone, its thread's time", Fixed(f[play + "_work_longest_ms"], " ms"),
-                "median " + Fixed(f[play + "_work_median_ms"], " ms"), std::nullopt);
+            Row("  play " + std::to_string(p) + " alone", Fixed(f[play + "_longest_ms"], " ms"),
+                times(f[play + "_longest_ms"], f[play + "_median_ms"]), std::nullopt);
+            Row("    its thread's own time", Fixed(f[play + "_work_longest_ms"], " ms"),
+                times(f[play + "_work_longest_ms"], f[play + "_work_median_ms"]), std::nullopt);
         }
-        Row("  the first play by the wall clock, the rasteriser's wait", Fixed(f["level_longest_ms"], " ms"),
-            "median " + Fixed(f["level_median_ms"], " ms"), std::nullopt);
-        Row("  the longest by the wall clock: its update, saves included", Fixed(f["longest_update_ms"], " ms"), "",
+        Row("  play 1's longest by its thread's time: its update", Fixed(f["longest_update_ms"], " ms"), "",
             std::nullopt);
         Row("  its saves", Fixed(f["longest_saving_ms"], " ms"), "", std::nullopt);
         Row("  its drawing", Fixed(f["longest_drawing_ms"], " ms"), "", std::nullopt);

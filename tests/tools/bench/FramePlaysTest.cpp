@@ -10,7 +10,8 @@ using namespace game_bench;
 
 namespace {
 
-/// A level of six frames taking turns, drawn and not; the game's own work peaks in frame 4 (a save and a tap).
+/// A level of six frames taking turns, drawn and not; the game's own work peaks in frame 4 (a save and a tap), and
+/// so does the whole frame's time.
 std::vector<LoggedFrame> Level() {
     std::vector<LoggedFrame> frames(6);
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -21,23 +22,26 @@ std::vector<LoggedFrame> Level() {
         x.calls = x.drawn ? 20 : 0;
         x.vertices = x.drawn ? 900 + static_cast<int>(i) : 0;
         x.work = 0.6;
+        x.frame = 20;
     }
     frames[4].saves = 1;
     frames[4].tapped = true;
     frames[4].work = 0.9;
+    frames[4].frame = 24;
     return frames;
 }
 
 } // namespace
 
-// The machine's noise falls on another frame in each play; the least over the plays keeps each frame's own work,
-// the save's frame among them, and goes through the log each play writes.
+// The machine's noise falls on another frame in each play; the least over the plays keeps each frame's own time, by
+// either measure, the save's frame among them, and goes through the log each play writes.
 TEST(FramePlays, LeastOverPlaysKeepsTheGamesWorkAndDropsNoise) {
     TempFolder temp;
     std::vector<std::vector<LoggedFrame>> plays;
     for (std::size_t noisy : {0, 2, 4}) {
         auto play = Level();
         play[noisy].work += 1.2;
+        play[noisy].frame += 9; // the rasteriser's threads waiting their turn
         WriteFrameLog(temp.path / "play", play);
         plays.push_back(ReadFrameLog(temp.path / "play"));
     }
@@ -47,9 +51,11 @@ TEST(FramePlays, LeastOverPlaysKeepsTheGamesWorkAndDropsNoise) {
     EXPECT_TRUE(least.differing.empty());
     EXPECT_EQ(least.drawn, (std::vector<std::size_t>{0, 2, 4}));
     EXPECT_EQ(least.work, (std::vector<double>{0.6, 0.6, 0.9}));
+    EXPECT_EQ(least.frame, (std::vector<double>{20, 20, 24}));
     EXPECT_EQ(least.otherGlyphs, 0u);
     // One play alone sees its noise as the longest frame.
     EXPECT_DOUBLE_EQ(plays[1][2].work, 1.8);
+    EXPECT_DOUBLE_EQ(plays[1][2].frame, 29);
 }
 
 // A play that did anything else in a frame, or stepped fewer frames, does not line up with the others.
