@@ -330,10 +330,12 @@ int main(int argc, char** argv) {
         RasteriseAsTheGame();
         return BareWindow(s);
     });
-    auto launch = LaunchReturning(s);
-    auto frames = FramesOverPlays(s);
+    // The peak memories first: a measure's process is forked from the bench's, and starts out holding what the
+    // bench holds then, such as the plays' frame logs read back after the frames' measure (3 to 4 MB more in each).
     auto firstWorldHub = firstWorldHubMemory();
     auto memories = kitchenMemories();
+    auto launch = LaunchReturning(s);
+    auto frames = FramesOverPlays(s);
     auto levels = InChild("the many levels", [&] { return ManyLevels(s); });
     Counts counts = counting ? CountAll(s) : Counts{};
 
