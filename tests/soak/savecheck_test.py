@@ -107,6 +107,9 @@ WRITTEN_AGAIN = [
      {economy: FIRST[economy], progression: SECOND[progression]}, None, economy),
     ("a part written after the last save, making the whole save an earlier one", [FIRST, GEMS_ONLY], FIRST, None,
      economy),
+    # Two saves after the last frame's end: the gems' finished, the levels' under way.
+    ("a save finished after the last save, the next under way from its journal", [FIRST, SECOND],
+     {economy: THIRD[economy], progression: SECOND[progression]}, {progression: THIRD[progression]}, economy),
 ]
 
 

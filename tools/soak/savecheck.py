@@ -186,5 +186,9 @@ def check_reached(data_folder, log):
         # once every file is in place: without a journal the files on disk are a save that was finished in the
         # frame the kill cut short, after the last frame's end.
         return "a save finished in the frame of the kill"
+    # Parts beyond the journal, each written since the last frame's end: a set finished after it and the next set
+    # under way, as a save made while the worker still writes is queued behind the set being written.
+    if all(written_since_logged(name) for name in changed - set(journal)):
+        return "a save finished in the frame of the kill, the next under way from its journal"
     raise SaveFault("the save is a mix of two saves: " + ", ".join(sorted(changed)) + " differ from the last one "
                     "beyond the journal")
